@@ -1,0 +1,149 @@
+#include "route/CustomVertices.h"
+
+#include <algorithm>
+
+namespace LUM {
+namespace {
+
+double scaled(double value, double share) {
+    return static_cast<float>(value * share);  // Venue paths are held at single precision too.
+}
+
+Edge pieceOf(const Edge& whole, double share, Vertex* from, Vertex* to) {
+    return {whole.getId(),
+            from,
+            to,
+            scaled(whole.getWeight(), share),
+            scaled(whole.getDistance(), share),
+            Edge::Condition::Normal,
+            whole.getPathType(),
+            whole.getPathIndex()};
+}
+
+Edge link(Vertex* from, Vertex* to) {
+    return {Edge::kLinkId, from, to, 0, 0, Edge::Condition::Normal, Edge::PathType::Walk};
+}
+
+void attach(Edge& edge) {
+    edge.getFromVertex()->outEdges.insert(&edge);
+    edge.getToVertex()->inEdges.insert(&edge);
+}
+
+void detachAll(std::list<Edge>& edges) {
+    for (const Edge& edge : edges) {
+        edge.getFromVertex()->outEdges.erase(&edge);
+        edge.getToVertex()->inEdges.erase(&edge);
+    }
+    edges.clear();
+}
+
+void setEnabled(const Stretch& stretch, bool enabled) {
+    if (stretch.forward) stretch.forward->setEnable(enabled);
+    if (stretch.backward) stretch.backward->setEnable(enabled);
+}
+
+std::list<Edge> edgesFrom(Vertex* start, const Stretch& stretch) {
+    std::list<Edge> edges;
+    if (stretch.backward) edges.push_back(pieceOf(*stretch.backward, stretch.ratioA, start, stretch.a));
+    if (stretch.forward) edges.push_back(pieceOf(*stretch.forward, stretch.ratioB, start, stretch.b));
+    if (stretch.isSingleVertex() || start->isSameLocation(*stretch.a)) edges.push_back(link(start, stretch.a));
+    if (!stretch.isSingleVertex() && start->isSameLocation(*stretch.b)) edges.push_back(link(start, stretch.b));
+    return edges;
+}
+
+std::list<Edge> edgesTo(Vertex* end, const Stretch& stretch) {
+    std::list<Edge> edges;
+    if (stretch.backward) edges.push_back(pieceOf(*stretch.backward, 1 - stretch.ratioA, stretch.b, end));
+    if (stretch.forward) edges.push_back(pieceOf(*stretch.forward, 1 - stretch.ratioB, stretch.a, end));
+    if (stretch.isSingleVertex() || end->isSameLocation(*stretch.a)) edges.push_back(link(stretch.a, end));
+    if (!stretch.isSingleVertex() && end->isSameLocation(*stretch.b)) edges.push_back(link(stretch.b, end));
+    return edges;
+}
+
+}  // namespace
+
+void CustomVertices::add(const std::shared_ptr<Vertex>& vertex, bool isStart, const std::optional<Stretch>& stretch) {
+    remove(vertex->id);
+    // Edges that are left lead into an earlier graph, which may be freed at any time.
+    vertex->outEdges.clear();
+    vertex->inEdges.clear();
+
+    splices_.push_back({vertex, isStart, stretch, {}});
+    connect(splices_.back());
+    refreshSharedState();
+}
+
+void CustomVertices::remove(int id) {
+    const auto splice =
+        std::find_if(splices_.begin(), splices_.end(), [id](const Splice& held) { return held.vertex->id == id; });
+    if (splice == splices_.end()) return;
+
+    detachAll(shortcuts_);
+    disconnect(*splice);
+    splices_.erase(splice);
+    refreshSharedState();
+}
+
+std::shared_ptr<Vertex> CustomVertices::find(int id) const {
+    const Splice* splice = findFirst(splices_, [id](const Splice& held) { return held.vertex->id == id; });
+    return splice ? splice->vertex : nullptr;
+}
+
+void CustomVertices::disconnectAll() {
+    detachAll(shortcuts_);
+    for (Splice& splice : splices_) disconnect(splice);
+}
+
+void CustomVertices::addVerticesTo(std::map<int, Vertex*>& vertices) const {
+    for (const Splice& splice : splices_) vertices[splice.vertex->id] = splice.vertex.get();
+}
+
+void CustomVertices::addEdgesTo(std::map<int, const Edge*>& edges) const {
+    for (const Splice& splice : splices_) {
+        for (const Edge& edge : splice.edges) edges[edge.getId()] = &edge;
+    }
+}
+
+void CustomVertices::connect(Splice& splice) {
+    if (!splice.stretch) return;
+    Vertex* vertex = splice.vertex.get();
+    if (splice.isStart) {
+        // The neighbours do not list them, so that a search from the far end cannot wander through the start.
+        splice.edges = edgesFrom(vertex, *splice.stretch);
+        for (Edge& edge : splice.edges) vertex->outEdges.insert(&edge);
+    } else {
+        splice.edges = edgesTo(vertex, *splice.stretch);
+        for (Edge& edge : splice.edges) attach(edge);
+    }
+}
+
+void CustomVertices::disconnect(Splice& splice) {
+    detachAll(splice.edges);
+    if (splice.stretch) setEnabled(*splice.stretch, true);
+    splice.stretch.reset();
+}
+
+/// What depends on more than one splice: which venue edges are covered, and the shortcuts.
+void CustomVertices::refreshSharedState() {
+    detachAll(shortcuts_);
+    for (const Splice& splice : splices_) {
+        if (!splice.stretch) continue;
+        setEnabled(*splice.stretch, false);
+        for (const Splice& other : splices_) {
+            if (splice.isStart && !other.isStart && other.stretch) addShortcut(splice, other);
+        }
+    }
+}
+
+void CustomVertices::addShortcut(const Splice& start, const Splice& end) {
+    const Stretch& stretch = *start.stretch;
+    if (!stretch.hasSameEnds(*end.stretch)) return;
+
+    const double endFromA = end.stretch->a == stretch.a ? end.stretch->ratioA : end.stretch->ratioB;
+    const double towardB = endFromA - stretch.ratioA;
+    const Edge* whole = towardB >= 0 ? stretch.forward : stretch.backward;
+    if (!whole) return;
+    attach(shortcuts_.emplace_back(pieceOf(*whole, std::abs(towardB), start.vertex.get(), end.vertex.get())));
+}
+
+}  // namespace LUM

@@ -1,0 +1,43 @@
+#include "route/EdgeIndex.h"
+
+namespace LUM {
+namespace {
+
+bool hasPlace(const Vertex& vertex) {
+    return vertex.mapId != kNoFloor && vertex.position().isFinite();
+}
+
+}  // namespace
+
+EdgeIndex::EdgeIndex(const std::vector<Edge*>& edges) {
+    std::map<int, std::vector<SegmentTree::Segment>> byFloor;
+    std::vector<SegmentTree::Segment> between;
+    for (Edge* edge : edges) {
+        const Vertex& from = *edge->getFromVertex();
+        const Vertex& to = *edge->getToVertex();
+        if (hasPlace(from) && hasPlace(to)) {
+            (staysOnFloor(*edge) ? byFloor[from.mapId] : between).push_back({from.position(), to.position(), edge});
+        }
+        if (staysOnFloor(*edge)) continue;
+        for (const Vertex* end : {&from, &to}) {
+            if (hasPlace(*end)) byFloor[end->mapId].push_back({end->position(), end->position(), edge});
+        }
+    }
+    for (const auto& [mapId, segments] : byFloor) floors_.emplace(mapId, segments);
+    betweenFloors_ = SegmentTree(between);
+}
+
+NearestEdge EdgeIndex::nearest(Point p, int mapId, const EdgeFilter& accepts) const {
+    NearestEdge best;
+    if (const auto floor = floors_.find(mapId); floor != floors_.end()) floor->second.improve(best, p, accepts);
+    return best;
+}
+
+NearestEdge EdgeIndex::nearestOnAnyFloor(Point p) const {
+    NearestEdge best;
+    for (const auto& floor : floors_) floor.second.improve(best, p, staysOnFloor);
+    betweenFloors_.improve(best, p, [](const Edge&) { return true; });
+    return best;
+}
+
+}  // namespace LUM

@@ -1,0 +1,98 @@
+#include "route/search/DijkstraShortestPathAlg.h"
+
+#include <algorithm>
+
+namespace {
+
+Graph::Side sideOf(bool forward) {
+    return forward ? Graph::Side::Out : Graph::Side::In;
+}
+
+}  // namespace
+
+void DijkstraShortestPathAlg::determine_shortest_paths(const BaseVertex* source, const BaseVertex* sink, bool forward) {
+    start_tree(forward ? source : sink, forward);
+    settleBelow(forward ? labels_[sink->index].distance : Graph::DISCONNECT);
+}
+
+BasePath DijkstraShortestPathAlg::get_shortest_path(const BaseVertex* source, const BaseVertex* sink) {
+    determine_shortest_paths(source, sink, true);
+    if (source == sink) return {{source, source}, 0};
+
+    BasePath path{{}, labels_[sink->index].distance};
+    if (path.weight < Graph::DISCONNECT) path.vertices = wayToRoot(sink);
+    std::reverse(path.vertices.begin(), path.vertices.end());
+    return path;
+}
+
+void DijkstraShortestPathAlg::start_tree(const BaseVertex* root, bool forward) {
+    clear();
+    side_ = sideOf(forward);
+    labels_[root->index].distance = 0;
+    open(root->index);
+}
+
+double DijkstraShortestPathAlg::get_distance(const BaseVertex* vertex) {
+    const double& distance = labels_[vertex->index].distance;
+    settleBelow(distance);
+    return distance;
+}
+
+void DijkstraShortestPathAlg::improve2vertex(const BaseVertex* vertex, bool forward) {
+    relax(vertex->index, sideOf(forward));
+}
+
+std::optional<BasePath> DijkstraShortestPathAlg::update_cost_forward(const BaseVertex* vertex) {
+    const double before = labels_[vertex->index].distance;
+    pull_from_successors(vertex);
+    const double distance = get_distance(vertex);
+    if (distance >= before) return std::nullopt;
+    return BasePath{wayToRoot(vertex), distance};
+}
+
+void DijkstraShortestPathAlg::correct_cost_backward(const BaseVertex* vertex) {
+    open(vertex->index);
+}
+
+bool DijkstraShortestPathAlg::pull_from_successors(const BaseVertex* vertex) {
+    Label& label = labels_[vertex->index];
+    const double before = label.distance;
+    graph_->for_each_edge(vertex->index, Graph::Side::Out, [&](int successor, double weight) {
+        const double distance = labels_[successor].distance + weight;
+        if (distance < label.distance) label = {distance, successor};
+    });
+    return label.distance < before;
+}
+
+void DijkstraShortestPathAlg::clear() {
+    labels_.assign(graph_->vertex_count(), {});
+    openVertices_ = {};
+    arrivals_ = 0;
+}
+
+void DijkstraShortestPathAlg::relax(int index, Graph::Side side) {
+    const double base = labels_[index].distance;
+    graph_->for_each_edge(index, side, [&](int neighbour, double weight) {
+        if (base + weight >= labels_[neighbour].distance) return;
+        labels_[neighbour] = {base + weight, index};
+        open(neighbour);
+    });
+}
+
+/// `distance` may be a label's, which drops as the tree grows. What is still open afterwards cannot lower it.
+void DijkstraShortestPathAlg::settleBelow(const double& distance) {
+    while (!openVertices_.empty() && openVertices_.top().weight < distance) {
+        const OpenVertex nearest = openVertices_.top();
+        openVertices_.pop();
+        const bool isOutdated = nearest.weight > labels_[nearest.index].distance;
+        if (!isOutdated) relax(nearest.index, side_);
+    }
+}
+
+std::vector<const BaseVertex*> DijkstraShortestPathAlg::wayToRoot(const BaseVertex* vertex) const {
+    std::vector<const BaseVertex*> way;
+    for (int index = vertex->index; index != kNoLink; index = labels_[index].link) {
+        way.push_back(graph_->vertex_at(index));
+    }
+    return way;
+}
