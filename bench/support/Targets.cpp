@@ -1,9 +1,11 @@
 #include "support/Targets.h"
 
 #include <cstdio>
+#include <limits>
 #include <map>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace LUM::bench {
 namespace {
@@ -24,6 +26,12 @@ public:
 
     std::map<std::string, double> milliseconds;
 };
+
+/// Otherwise it is luck which of two benchmarks gets its memory from the heap and which pays the kernel for new pages.
+void keepFreedMemory() {
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+}
 
 void print(const Target& target, const std::map<std::string, double>& milliseconds) {
     const bool isRatio = !target.yardstick.empty();
@@ -47,6 +55,7 @@ int runAgainstTargets(int argc, char** argv, const std::vector<Target>& targets)
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
 
+    keepFreedMemory();
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
