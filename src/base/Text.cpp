@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <locale>
+#include <sstream>
 
 namespace LUM {
 
@@ -27,7 +29,17 @@ std::string formatStringV(const char* format, va_list values) {
 }
 
 std::string numberText(float value) {
-    return formatString("%g", value);
+    std::ostringstream stream;
+    stream.imbue(std::locale::classic());
+    stream << value;
+    return stream.str();
+}
+
+std::optional<double> leadingDouble(const std::string& text) {
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    double value = 0;
+    return stream >> value ? std::optional(value) : std::nullopt;
 }
 
 int leadingInt(const std::string& text) {

@@ -5,25 +5,6 @@
 namespace LUM {
 namespace {
 
-double scaled(double value, double share) {
-    return static_cast<float>(value * share);  // Venue paths are held at single precision too.
-}
-
-Edge pieceOf(const Edge& whole, double share, Vertex* from, Vertex* to) {
-    return {whole.getId(),
-            from,
-            to,
-            scaled(whole.getWeight(), share),
-            scaled(whole.getDistance(), share),
-            Edge::Condition::Normal,
-            whole.getPathType(),
-            whole.getPathIndex()};
-}
-
-Edge link(Vertex* from, Vertex* to) {
-    return {Edge::kLinkId, from, to, 0, 0, Edge::Condition::Normal, Edge::PathType::Walk};
-}
-
 void attach(Edge& edge) {
     edge.getFromVertex()->outEdges.insert(&edge);
     edge.getToVertex()->inEdges.insert(&edge);
@@ -44,19 +25,19 @@ void setEnabled(const Stretch& stretch, bool enabled) {
 
 std::list<Edge> edgesFrom(Vertex* start, const Stretch& stretch) {
     std::list<Edge> edges;
-    if (stretch.backward) edges.push_back(pieceOf(*stretch.backward, stretch.ratioA, start, stretch.a));
-    if (stretch.forward) edges.push_back(pieceOf(*stretch.forward, stretch.ratioB, start, stretch.b));
-    if (stretch.isSingleVertex() || start->isSameLocation(*stretch.a)) edges.push_back(link(start, stretch.a));
-    if (!stretch.isSingleVertex() && start->isSameLocation(*stretch.b)) edges.push_back(link(start, stretch.b));
+    if (stretch.backward) edges.push_back(stretch.backward->piece(stretch.ratioA, start, stretch.a));
+    if (stretch.forward) edges.push_back(stretch.forward->piece(stretch.ratioB, start, stretch.b));
+    if (stretch.isSingleVertex() || start->isSameLocation(*stretch.a)) edges.push_back(Edge::link(start, stretch.a));
+    if (!stretch.isSingleVertex() && start->isSameLocation(*stretch.b)) edges.push_back(Edge::link(start, stretch.b));
     return edges;
 }
 
 std::list<Edge> edgesTo(Vertex* end, const Stretch& stretch) {
     std::list<Edge> edges;
-    if (stretch.backward) edges.push_back(pieceOf(*stretch.backward, 1 - stretch.ratioA, stretch.b, end));
-    if (stretch.forward) edges.push_back(pieceOf(*stretch.forward, 1 - stretch.ratioB, stretch.a, end));
-    if (stretch.isSingleVertex() || end->isSameLocation(*stretch.a)) edges.push_back(link(stretch.a, end));
-    if (!stretch.isSingleVertex() && end->isSameLocation(*stretch.b)) edges.push_back(link(stretch.b, end));
+    if (stretch.backward) edges.push_back(stretch.backward->piece(1 - stretch.ratioA, stretch.b, end));
+    if (stretch.forward) edges.push_back(stretch.forward->piece(1 - stretch.ratioB, stretch.a, end));
+    if (stretch.isSingleVertex() || end->isSameLocation(*stretch.a)) edges.push_back(Edge::link(stretch.a, end));
+    if (!stretch.isSingleVertex() && end->isSameLocation(*stretch.b)) edges.push_back(Edge::link(stretch.b, end));
     return edges;
 }
 
@@ -143,7 +124,7 @@ void CustomVertices::addShortcut(const Splice& start, const Splice& end) {
     const double towardB = endFromA - stretch.ratioA;
     const Edge* whole = towardB >= 0 ? stretch.forward : stretch.backward;
     if (!whole) return;
-    attach(shortcuts_.emplace_back(pieceOf(*whole, std::abs(towardB), start.vertex.get(), end.vertex.get())));
+    attach(shortcuts_.emplace_back(whole->piece(std::abs(towardB), start.vertex.get(), end.vertex.get())));
 }
 
 }  // namespace LUM

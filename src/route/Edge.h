@@ -7,6 +7,17 @@ namespace LUM {
 class Edge : public BaseEdge {
 public:
     using BaseEdge::BaseEdge;
+
+    /// The edge without length between a custom vertex and the vertex that it stands on.
+    static Edge link(Vertex* from, Vertex* to) { return {kLinkId, from, to, 0, 0, Condition::Normal, PathType::Walk}; }
+
+    /// A `share` of this edge, from 0 to 1, between two other vertices. It names the same venue path.
+    Edge piece(double share, Vertex* from, Vertex* to) const {
+        // Venue paths are held at single precision too.
+        const auto scaled = [share](double value) { return static_cast<float>(value * share); };
+        return {getId(),       from,          to, scaled(getWeight()), scaled(getDistance()), Condition::Normal,
+                getPathType(), getPathIndex()};
+    }
 };
 
 }  // namespace LUM

@@ -190,10 +190,11 @@ void VertexMap::addCustomVertex(const std::shared_ptr<Vertex>& v, bool connect, 
 }
 
 void VertexMap::shareOwnershipWith(PathResult& route) const {
-    route.owners.emplace_back(weak_from_this().lock());
+    route.graph = weak_from_this().lock();
     for (const Vertex* end : {route.startVertex, route.endVertex}) {
         // No route passes through a custom vertex: a start has no way in, and an end no way out.
-        if (auto custom = end ? customVertices_.find(end->id) : nullptr) route.owners.emplace_back(std::move(custom));
+        if (auto custom = end ? customVertices_.find(end->id) : nullptr)
+            route.customVertices.push_back(std::move(custom));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "data/records/TimeSlot.h"
 
+#include <tuple>
 #include <utility>
 
 #include "base/Containers.h"
@@ -47,6 +48,11 @@ bool TimeSlot::isInGroupOfDates(const Moment& moment) const {
 
 bool TimeSlot::isInTimeRange(const Moment& moment) const {
     return startSecond_ <= moment.secondOfDay && moment.secondOfDay < endSecond_;
+}
+
+bool TimeSlot::operator<(const TimeSlot& other) const {
+    return std::tie(startSecond_, endSecond_, dayOfWeek_, groupOfDates_) <
+           std::tie(other.startSecond_, other.endSecond_, other.dayOfWeek_, other.groupOfDates_);
 }
 
 std::string TimeSlot::formatTimeToFullDatetime(const std::string& timeOfDay, std::time_t t) {

@@ -42,6 +42,9 @@ public:
     /// `timeOfDay` on the local date of `t`: "2019-3-7 08:30:00".
     static std::string formatTimeToFullDatetime(const std::string& timeOfDay, std::time_t t);
 
+    /// An order for grouping: two slots tie only if they are open at the same times.
+    bool operator<(const TimeSlot& other) const;
+
 private:
     std::vector<int> dayOfWeek_;
     std::vector<int> groupOfDates_;
