@@ -1,6 +1,7 @@
 #pragma once
 
 #include <new>
+#include <utility>
 
 namespace LUM {
 
@@ -13,6 +14,9 @@ template <typename T>
 class Immortal {
 public:
     Immortal() : object_(new (storage_) T) {}
+    template <typename... Arguments>
+    explicit Immortal(std::in_place_t, Arguments&&... arguments)
+        : object_(new (storage_) T(std::forward<Arguments>(arguments)...)) {}
     Immortal(const Immortal&) = delete;
     Immortal& operator=(const Immortal&) = delete;
 
