@@ -129,4 +129,8 @@ private:
     GiftBoxState giftBoxState_;
 };
 
+inline DataManager& venueData() {
+    return *DataManager::getInstance();
+}
+
 }  // namespace LUM

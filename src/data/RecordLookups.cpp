@@ -9,10 +9,6 @@
 namespace LUM::Data {
 namespace {
 
-const DataManager& venue() {
-    return *DataManager::getInstance();
-}
-
 template <typename Record>
 std::vector<Record> onFloor(const std::vector<Record>& records, int mapId) {
     std::vector<Record> found;
@@ -30,47 +26,47 @@ Record firstOrEmpty(const std::vector<Record>& records, int id) {
 }  // namespace
 
 std::vector<Device> Map::getDevices() const {
-    return onFloor(venue().devices(), id);
+    return onFloor(venueData().devices(), id);
 }
 
 std::vector<POI> Map::getPOIs() const {
-    return onFloor(venue().pois(), id);
+    return onFloor(venueData().pois(), id);
 }
 
 std::string Device::getUUIDString() const {
-    return firstOrEmpty(venue().uuids(), uuidIdentity).getUUIDString();
+    return firstOrEmpty(venueData().uuids(), uuidIdentity).getUUIDString();
 }
 
 MapDeviceType Device::getType() const {
-    return firstOrEmpty(venue().mapDeviceTypes(), typeId);
+    return firstOrEmpty(venueData().mapDeviceTypes(), typeId);
 }
 
 bool TimeSlot::isInTimeSlot(std::time_t t) const {
-    return isInTimeSlot(venue().momentAt(t));
+    return isInTimeSlot(venueData().momentAt(t));
 }
 
 bool TimeSlot::isInTimeSlotIgnorePublicHoliday(std::time_t t) const {
-    return isInTimeSlotIgnorePublicHoliday(venue().momentAt(t));
+    return isInTimeSlotIgnorePublicHoliday(venueData().momentAt(t));
 }
 
 bool TimeSlot::willChangeEscalatorDirection(std::time_t t) const {
-    return willChangeEscalatorDirection(venue().momentAt(t));
+    return willChangeEscalatorDirection(venueData().momentAt(t));
 }
 
 bool TimeSlot::isInDayOfWeek(std::time_t t) const {
-    return isInDayOfWeek(venue().momentAt(t));
+    return isInDayOfWeek(venueData().momentAt(t));
 }
 
 bool TimeSlot::isInGroupOfDates(std::time_t t) const {
-    return isInGroupOfDates(venue().momentAt(t));
+    return isInGroupOfDates(venueData().momentAt(t));
 }
 
 bool TimeSlot::isInTimeRange(std::time_t t) const {
-    return isInTimeRange(venue().momentAt(t));
+    return isInTimeRange(venueData().momentAt(t));
 }
 
 bool TimeSlot::isInPublicHoliday(std::time_t t) {
-    return venue().momentAt(t).isPublicHoliday();
+    return venueData().momentAt(t).isPublicHoliday();
 }
 
 }  // namespace LUM::Data

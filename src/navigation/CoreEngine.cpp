@@ -17,10 +17,6 @@ namespace {
 constexpr float kNavigationScale = 0.3F;
 constexpr double kFixedAccuracyPoints = 18;
 
-DataManager& venue() {
-    return *DataManager::getInstance();
-}
-
 /// The host passes floor ids as floats.
 SPLocation locationAt(float x, float y, float floorId) {
     return {x, y, 0, std::isfinite(floorId) ? saturatingCast<int>(floorId) : kNoFloor};
@@ -37,7 +33,7 @@ CoreEngine* CoreEngine::getInstance() {
 }
 
 CoreEngine::CoreEngine() {
-    venue().addRefreshListener(this);
+    venueData().addRefreshListener(this);
     LocalizationManager::getInstance()->setLanguageIdSource([this] { return langId_; });
     shareLocationManager_.setEncryptor(&encryptor_);
     shareLocationManager_.setDeepLinkHandler(&deepLinkHandler_);
@@ -108,7 +104,7 @@ ViewMode CoreEngine::getCurrentViewMode() {
 
 void CoreEngine::onCompassUpdate(float headingDegrees) {
     if (!std::isfinite(headingDegrees)) return logError("Ignored the heading %g: it is not finite", headingDegrees);
-    compassDegrees_ = static_cast<float>(venue().mapDirection()) + headingDegrees;
+    compassDegrees_ = static_cast<float>(venueData().mapDirection()) + headingDegrees;
     if (const MapViewRef view = state_.view) view->onCompassUpdate(headingDegrees);
 }
 
@@ -155,34 +151,34 @@ Edge::PathType CoreEngine::getPathTypeByIndex(int index) const {
 }
 
 std::string CoreEngine::getPoiNameWithId(int id) const {
-    if (const Data::POI* poi = venue().findPoi(id)) return venueText(poi->getName());
+    if (const Data::POI* poi = venueData().findPoi(id)) return venueText(poi->getName());
     return state_.trip.destination.isPoi() ? "" : getPoiName();
 }
 
 float CoreEngine::getPoiXWithId(int id) const {
-    const Data::POI* poi = venue().findPoi(id);
+    const Data::POI* poi = venueData().findPoi(id);
     return poi ? poi->getX() : 0;
 }
 
 float CoreEngine::getPoiYWithId(int id) const {
-    const Data::POI* poi = venue().findPoi(id);
+    const Data::POI* poi = venueData().findPoi(id);
     return poi ? poi->getY() : 0;
 }
 
 int CoreEngine::getPoiMapIdWithId(int id) const {
-    const Data::POI* poi = venue().findPoi(id);
+    const Data::POI* poi = venueData().findPoi(id);
     return poi ? poi->getMapId() : kNoFloor;
 }
 
 void CoreEngine::navigateToGiftbox(const std::string& id) {
-    const Data::GiftboxMarker* box = venue().findGiftMarker(leadingInt(id));
+    const Data::GiftboxMarker* box = venueData().findGiftMarker(leadingInt(id));
     if (!box) return logError("Selected nothing: there is no gift box %d", leadingInt(id));
     onSelectedGiftBox(*box);
 }
 
 void CoreEngine::updateNonPlayableGiftbox(const std::string& id) {
     const int giftBoxId = leadingInt(id);
-    venue().updateGiftBoxJson(giftBoxId);
+    venueData().updateGiftBoxJson(giftBoxId);
     if (const MapViewRef view = state_.view) view->updatePlayableGiftBox(giftBoxId);
 }
 

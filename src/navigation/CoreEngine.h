@@ -269,4 +269,8 @@ private:
     Routes overviewSubPaths_;
 };
 
+inline CoreEngine& coreEngine() {
+    return *CoreEngine::getInstance();
+}
+
 }  // namespace LUM

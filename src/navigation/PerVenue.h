@@ -13,7 +13,7 @@ class PerVenue {
 public:
     /// Lasts until the next venue is loaded.
     const Derived& get() const {
-        const DataManager& venue = *DataManager::getInstance();
+        const DataManager& venue = venueData();
         if (!derived_ || madeFor_.lock() != venue.vertexMap()) {
             derived_.emplace(venue);
             madeFor_ = venue.vertexMap();

@@ -11,7 +11,7 @@ void PushBanner::update(const EngineState& state) {
     if (!view) return;
 
     const Vertex& user = *state.user.vertex;
-    const float radius = state.config.poiPushRadius * static_cast<float>(DataManager::getInstance()->mapScale());
+    const float radius = state.config.poiPushRadius * static_cast<float>(venueData().mapScale());
     const std::vector<int> nearby = state.pois.get().idsAround(user.position(), user.mapId, radius);
     const int* shown = findFirst(nearby, [&](int id) { return view->showPOIPush(id); });
 

@@ -27,7 +27,7 @@ void RouteFollower::onFix(BeaconType type, SPLocation fix) {
 
     state_.user.reported = fix;
     announceBeacon(type, fix);
-    if (!DataManager::getInstance()->vertexMap()) return;
+    if (!venueData().vertexMap()) return;
 
     const Point place = placeOf(fix, type != BeaconType::Lift);
     if (state_.display.overview) return;
@@ -129,7 +129,7 @@ void RouteFollower::advanceTo(const RoutePlace& place, int mapId) {
 }
 
 bool RouteFollower::isOffRoute(float distance) const {
-    return distance > static_cast<float>(DataManager::getInstance()->mapScale()) * state_.config.rerouteThreshold;
+    return distance > static_cast<float>(venueData().mapScale()) * state_.config.rerouteThreshold;
 }
 
 void RouteFollower::checkOffRoute(float distance) {

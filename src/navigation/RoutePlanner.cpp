@@ -12,13 +12,9 @@
 namespace LUM {
 namespace {
 
-DataManager& venue() {
-    return *DataManager::getInstance();
-}
-
 /// Makes `end` the graph's end vertex. Null leaves the graph without one.
 void spliceEndVertex(const std::shared_ptr<Vertex>& end) {
-    VertexMap* graph = venue().vertexMap().get();
+    VertexMap* graph = venueData().vertexMap().get();
     if (!graph) return;
     if (const auto old = graph->getCustomVertex(RoutePlanner::kEndVertexId)) graph->removeCustomToVertex(old.get());
     if (end) graph->addCustomToVertex(end, true);
@@ -65,14 +61,14 @@ RoutePlanner::RoutesByNode RoutePlanner::searchEach(const RouteRequest& request,
 }
 
 RoutePlanner::Routes RoutePlanner::searchTo(const RouteRequest& request, int toId) const {
-    const std::shared_ptr<VertexMap> vertexMap = venue().vertexMap();
+    const std::shared_ptr<VertexMap> vertexMap = venueData().vertexMap();
     if (!vertexMap) return {};
 
     state_.user.snapAndSpliceVertex();
     ::Graph graph(vertexMap->getPackedNetwork());
-    filter_.get().closeUnusablePaths(graph, request.mode, venue().momentAt(Clock::now()));
+    filter_.get().closeUnusablePaths(graph, request.mode, venueData().momentAt(Clock::now()));
     const int fromId = request.from == RouteRequest::kFromUser ? UserPosition::kVertexId : request.from;
-    const int count = request.count == RouteRequest::kVenueCount ? venue().numSearchPaths() : request.count;
+    const int count = request.count == RouteRequest::kVenueCount ? venueData().numSearchPaths() : request.count;
     Routes routes = findRoutes(*vertexMap, graph, fromId, toId, count);
 
     const Vertex& user = *state_.user.vertex;
@@ -154,7 +150,7 @@ void RoutePlanner::dropEndVertex() {
 }
 
 void RoutePlanner::warnAboutRoute() const {
-    const RouteTraits traits = traitsOf(state_.trip.route, venue().momentAt(Clock::now()));
+    const RouteTraits traits = traitsOf(state_.trip.route, venueData().momentAt(Clock::now()));
     if (state_.bestPathMode != BestPathMode::LiftOnly) {
         for (int i = 0; i < traits.pathsAboutToChange; ++i) hostServices().setChangeEscalatorBannerVisible(true);
         return;

@@ -52,7 +52,7 @@ AnalyticsParameters tripParametersWithLift(const EngineState& state) {
 }
 
 PathMessage StepReporter::message(BeaconType beaconType) const {
-    const DataManager& venue = *DataManager::getInstance();
+    const DataManager& venue = venueData();
     const Data::Map* shownFloor = state_.view ? venue.findMap(state_.view->getCurrentFloorId()) : nullptr;
     const Trip& trip = state_.trip;
     const MessageContext context{trip.step, beaconType == BeaconType::Lift, shownFloor && shownFloor->isStaticMap(),

@@ -49,7 +49,7 @@ void Trip::leaveSpecialStep() {
 }
 
 SPLocation Trip::destinationNodeLocation() const {
-    const Data::Node* node = DataManager::getInstance()->findNode(destinationNodeId);
+    const Data::Node* node = venueData().findNode(destinationNodeId);
     return node ? SPLocation(node->x, node->y, node->z, node->mapId) : SPLocation(-1, -1, 0, kNoFloor);
 }
 

@@ -7,7 +7,7 @@ namespace LUM {
 namespace {
 
 VertexMap* loadedGraph() {
-    return DataManager::getInstance()->vertexMap().get();
+    return venueData().vertexMap().get();
 }
 
 struct Snapped {

@@ -26,7 +26,7 @@ bool openPoi(const ShareParams& params) {
         return false;
     }
     // The host hears of an unknown id too: a link may start the app, and so arrive before the venue.
-    const Data::POI* poi = DataManager::getInstance()->findPoi(leadingInt(info.getPoiId()));
+    const Data::POI* poi = venueData().findPoi(leadingInt(info.getPoiId()));
     reportDestination(poi ? Point(poi->x, poi->y) : Point(),
                       {{"Destination", info.getPoiId()}, {"Dest_level", poi ? poi->mapId : kNoFloor}});
     hostServices().showOverviewWithPOI(info.getPoiId());

@@ -1,0 +1,122 @@
+#include "mapview/tiles/URLSprite.h"
+
+#include <utility>
+
+#include "mapview/tiles/ImageCache.h"
+#include "mapview/tiles/RemoteImage.h"
+#include "stage/services/Files.h"
+#include "stage/services/Md5.h"
+#include "stage/time/Actions.h"
+
+namespace LUM {
+namespace {
+
+constexpr float kFadeInSeconds = 0.25F;
+/// How long a sprite that is no longer drawn at all keeps its image. It may be hidden for only a moment.
+constexpr float kKeptHiddenSeconds = 1;
+
+}  // namespace
+
+RefPtr<URLSprite> URLSprite::createWithURL(std::string url, std::string textureKey, std::string version,
+                                           LoadedCallback onLoaded) {
+    RefPtr<URLSprite> sprite = makeRef<URLSprite>();
+    sprite->initWithURL(std::move(url), std::move(textureKey), std::move(version), std::move(onLoaded));
+    return sprite;
+}
+
+URLSprite::URLSprite() {
+    setInView(false);
+    setCascadeOpacityEnabled(true);
+}
+
+URLSprite::~URLSprite() {
+    if (awake_) image_->removeViewer();
+}
+
+bool URLSprite::initWithURL(std::string url, std::string textureKey, std::string version, LoadedCallback onLoaded) {
+    url_ = std::move(url);
+    textureKey_ = std::move(textureKey);
+    version_ = std::move(version);
+    onLoaded_ = std::move(onLoaded);
+    return true;
+}
+
+std::string URLSprite::getTextureKey() const {
+    return textureKey_.empty() ? stage::md5(url_) + ".png" : textureKey_;
+}
+
+std::string URLSprite::getCachePath() const {
+    if (!stage::staysInsideFolder(getTextureKey())) return {};
+    std::string path = ImageCache::pathOf(getTextureKey());
+    stage::createFolders(path.substr(0, path.rfind('/')));
+    return path;
+}
+
+std::string URLSprite::getBundleImagePath() const {
+    return stage::staysInsideFolder(getTextureKey()) ? stage::files().resolve(getTextureKey()) : std::string();
+}
+
+RemoteImage* URLSprite::image() {
+    if (!image_ && !isRefused_ && !url_.empty()) {
+        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_);
+        isRefused_ = !image_;
+    }
+    return image_;
+}
+
+void URLSprite::loadCache() {
+    if (image()) image_->wantLocalFile();
+}
+
+void URLSprite::processHttpResponse(stage::HttpResponse response) {
+    if (image()) image_->takeResponse(std::move(response));
+}
+
+void URLSprite::setGlobalZOrder(float z) {
+    Sprite::setGlobalZOrder(z);
+    if (picture_) picture_->setGlobalZOrder(z);
+}
+
+void URLSprite::draw(stage::Canvas& canvas, const stage::Placement& at) {
+    Sprite::draw(canvas, at);
+    wasDrawn_ = true;
+    if (isInView() && !awake_ && isRunning()) wake();
+}
+
+void URLSprite::update(float seconds) {
+    if (!awake_) return;
+    hiddenSeconds_ = std::exchange(wasDrawn_, false) ? 0 : hiddenSeconds_ + seconds;
+    if (!isInView() || hiddenSeconds_ > kKeptHiddenSeconds) return sleep();
+    if (picture_) return;
+    image_->fetch();
+    if (awake_ && image_->texture()) show(image_->texture());
+}
+
+void URLSprite::wake() {
+    if (!image()) return;
+    awake_ = true;
+    image_->addViewer();
+    scheduleUpdate();
+}
+
+void URLSprite::sleep() {
+    if (!std::exchange(awake_, false)) return;
+    unscheduleUpdate();
+    removeChild(std::exchange(picture_, nullptr).get());
+    image_->removeViewer();
+}
+
+void URLSprite::show(RefPtr<stage::Texture> texture) {
+    picture_ = Sprite::create(std::move(texture));
+    picture_->setAnchorPoint(stage::anchor::kBottomLeft);
+    picture_->setGlobalZOrder(getGlobalZOrder());
+    setContentSize(picture_->getContentSize());
+    addChild(picture_);
+    if (getOpacity() != stage::kTransparent) {
+        picture_->setOpacity(stage::kTransparent);
+        picture_->runAction(stage::action::fadeIn(kFadeInSeconds));
+    }
+    if (const LoadedCallback onLoaded = std::exchange(onLoaded_, nullptr)) onLoaded(this);
+}
+
+}  // namespace LUM
