@@ -18,7 +18,7 @@ public:
     /// The bottom bars and the controls that go with them.
     void refreshControls() const;
     /// For every frame of the camera.
-    void followView() const { parts_.floors.shown()->followView(parts_.camera->getCoord(), drawnRoute_); }
+    void followView() const { parts_.floors.shown()->followView(parts_.camera->getShownCoord(), drawnRoute_); }
 
     void clearRoute();
     void requestTiltReset() { tiltResetRequested_ = true; }

@@ -233,6 +233,16 @@ TEST_F(MapScenario, ShowsPreviewsAndGuidesATripOverTwoFloors) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(MapScenario, ThePinStaysUprightOnAFlatMap) {
+    standAt(SampleVenue::entrance());
+    open();
+    showOverviewOf(kGoldenHen);
+    engine.setMapMode(MapMode::Navigation);  // Asks for a tilt, which the map does not show.
+    phone.play(0.2F);
+    ASSERT_LT(scene->getMapCoord().tilt, 0);
+    EXPECT_EQ(scene->getResultPathNode()->getDestinationPin()->getRotationX(), 0);
+}
+
 TEST_F(MapScenario, JumpsToAStaticMapAndLeavesItWithTheTrip) {
     standAt({1444, 1536});
     open();

@@ -113,6 +113,12 @@ void GestureNode::setTiltEnabled(bool enabled) {
     if (!enabled) coord_.tilt = 0;
 }
 
+GestureNode::Coord GestureNode::getShownCoord() const {
+    Coord shown = coord_;
+    if (!tiltEnabled_) shown.tilt = 0;
+    return shown;
+}
+
 void GestureNode::update(float seconds) {
     Coord next = coord_;
     if (fingerIds_.empty()) {
@@ -122,7 +128,7 @@ void GestureNode::update(float seconds) {
     if (boundaryEnabled_) keepInView(next, container_->getContentSize(), getContentSize());
     accept(next);
 
-    tilt_->setRotationX(tiltEnabled_ ? coord_.tilt : 0);
+    tilt_->setRotationX(getShownCoord().tilt);
     transform_->setPosition(coord_.pivot);
     transform_->setRotation(coord_.rotation);
     transform_->setScale(coord_.scale);

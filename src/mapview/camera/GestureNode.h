@@ -82,6 +82,8 @@ public:
 
     float getMaxTilt() const { return maxTiltDegrees_; }
     void setMaxTilt(float degrees) { maxTiltDegrees_ = degrees; }
+    /// Flat while tilt is off, whatever tilt an animation is heading for.
+    Coord getShownCoord() const;
     bool isTiltEnabled() const { return tiltEnabled_; }
     /// Turning it off also lays the view flat.
     void setTiltEnabled(bool enabled);

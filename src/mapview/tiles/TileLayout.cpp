@@ -9,7 +9,7 @@
 namespace LUM {
 namespace {
 
-constexpr long long kMaxTiles = 128 * 128;
+constexpr long long kMaxTiles = 128LL * 128;
 
 int zoomLevelsOf(const Data::Map& floor) {
     int levels = 0;
