@@ -38,7 +38,9 @@ def category_icon(category):
 def selection_marker(category):
     """Its tip is at the bottom centre, where the map anchors it."""
     drop = path("M0 244C-44 176-146 108-146 0A146 146 0 0 1 146 0C146 108 44 176 0 244Z", category.colour, WHITE, 16)
-    return Picture(drop + placed([_pictogram(category, WHITE)], (0, 0), scale=7), (320, 412), (-160, -160))
+    marker = drop + placed([_pictogram(category, WHITE)], (0, 0), scale=7)
+    # Large enough to cover, at the default zoom, the pin that the map drops on the same spot.
+    return Picture(placed([marker], (0, 0), scale=1.6), (512, 660), (-256, -256))
 
 
 def _lantern(colour, ribs):

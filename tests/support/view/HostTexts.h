@@ -19,6 +19,7 @@ inline void useRealHostTexts() {
             {"QELMAP_NAV_PATH_SUGGESTION_FRACTION", {"%d / %d", "%d / %d"}},
             {"QELMAP_NAV_DESTINATION_ARRIVED", {"You have arrived", "已到达目的地"}},
             {"QELMAP_SHARE_DROPPED_PIN", {"Dropped pin", "已放置的图钉"}},
+            {"QELMAP_SWITCH_FLOOR_BACK", {"To %s", "前往 %s"}},
             {"QELMAP_MAP_COUPON_REMAINING", {"Time left", "剩余时间"}},
             {"QELMAP_MAP_COUPON_COMING_SOON", {"Coming soon", "即将开始"}},
         };
