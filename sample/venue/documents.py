@@ -44,6 +44,11 @@ def marker_file(category):
     return f"markers/{category.name.lower()}.png"
 
 
+def legacy_marker_file(category):
+    """The legacy view shows a marker at its own size, where the map view shrinks it."""
+    return f"markers/{category.name.lower()}-small.png"
+
+
 def label_file(place, density=""):
     return f"label_{place.id}{density}.png"
 
@@ -155,7 +160,8 @@ def _through_the_lift():
 
 
 def _legacy_poi(floor, place, network):
-    pictures = {"normal": BASE_URL + marker_file(place.category), "selected": BASE_URL + marker_file(place.category)}
+    url = BASE_URL + legacy_marker_file(place.category)
+    pictures = {"normal": url, "selected": url}
     return {
         "id": place.id, "cat_type": LEGACY_CATEGORIES.get(place.category, 0), "name": place.english,
         "floor": floor.name, "icon": label_file(place), "node_id": network.doors[place.id],

@@ -35,6 +35,7 @@ def pictures(www, legacy):
     for category in Category:
         files[www / documents.icon_file(category)] = icons.category_icon(category)
         files[www / documents.marker_file(category)] = icons.selection_marker(category)
+        files[www / documents.legacy_marker_file(category)] = icons.selection_marker(category, scale=0.25)
     for floor in FLOORS:
         files[legacy / f"{floor.name}.png"] = Picture(floor_plan(floor), floor.size)
         for place in floor.places:

@@ -35,12 +35,13 @@ def category_icon(category):
     return Picture(group(parts), (64, 64), (-32, -32))
 
 
-def selection_marker(category):
+def selection_marker(category, scale=1.6):
     """Its tip is at the bottom centre, where the map anchors it."""
     drop = path("M0 244C-44 176-146 108-146 0A146 146 0 0 1 146 0C146 108 44 176 0 244Z", category.colour, WHITE, 16)
     marker = drop + placed([_pictogram(category, WHITE)], (0, 0), scale=7)
-    # Large enough to cover, at the default zoom, the pin that the map drops on the same spot.
-    return Picture(placed([marker], (0, 0), scale=1.6), (512, 660), (-256, -256))
+    # The default scale is large enough to cover the pin that the map drops on the same spot.
+    size = (round(320 * scale), round(412 * scale))
+    return Picture(placed([marker], (0, 0), scale=scale), size, (-160 * scale, -160 * scale))
 
 
 def _lantern(colour, ribs):

@@ -18,6 +18,8 @@ public:
     /// The beam takes the engine's heading, which allows for the venue's direction, whatever is passed.
     void setCompassDirection(float degrees);
     float getCompassDirection() const { return compassDegrees_; }
+    /// Turns the beam to a heading of the caller's own.
+    void pointAlong(float degrees) { beam_->setRotation(degrees); }
 
     /// In points.
     void setRegionRadius(float radius) { regionRadius_ = radius; }
