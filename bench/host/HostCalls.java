@@ -19,7 +19,7 @@ final class HostCalls {
         resetEngine();
         nativeParseJson(json);
         standAt(0.1f);
-        phone.play(0.1);
+        if (!isMapSceneStarted()) phone.play(0.1);
         return isMapSceneStarted();
     }
 

@@ -81,28 +81,31 @@ PathMessage wayAhead(const PathResult& route, const DataManager& venue) {
     return message;
 }
 
-std::string arrivalText(const PoiIndex::Pois& destination) {
+std::optional<std::string> arrivalText(const PoiIndex::Pois& destination) {
     const auto* poi = findLast(destination, [](const Data::POI* record) { return record->isNotCovered(); });
-    if (!poi) return hostText("QELMAP_NAV_DESTINATION_ARRIVED");
+    if (!poi) return std::nullopt;
     return venueText((*poi)->getlastStepMessage()) + '\n' + venueText((*poi)->getName());
 }
 
 }  // namespace
 
 PathMessage pathMessageOf(const PathResult& route, const MessageContext& context, const DataManager& venue) {
+    // The records are read first: a host that is asked for a text may replace the venue.
+    const std::string destinationName = context.destination.empty() ? "" : venueText(context.destination[0]->name);
+    const std::optional<std::string> arrival = arrivalText(context.destination);
     PathMessage ahead = wayAhead(route, venue);
     const PathType pathType = context.isInsideLift ? PathType::LiftUp : ahead.pathType;
     const auto notice = [pathType](std::string text, const char* icon) {
         return PathMessage{std::move(text), icon, 0, 0, pathType};
     };
 
-    if (context.showsStaticMap) {
-        return notice(context.destination.empty() ? "" : venueText(context.destination[0]->name), kDestinationIcon);
-    }
+    if (context.showsStaticMap) return notice(destinationName, kDestinationIcon);
     if (context.step == NavigationStep::Bypassed) {
         return notice(hostText("QELMAP_NAV_DESTINATION_BYPASSED"), kBypassIcon);
     }
-    if (context.step == NavigationStep::Arrived) return notice(arrivalText(context.destination), kDestinationIcon);
+    if (context.step == NavigationStep::Arrived) {
+        return notice(arrival ? *arrival : hostText("QELMAP_NAV_DESTINATION_ARRIVED"), kDestinationIcon);
+    }
     if (context.isInsideLift) return notice(hostText("QELMAP_NAV_LIFT_INSIDE"), kInsideLiftIcon);
     return ahead;
 }

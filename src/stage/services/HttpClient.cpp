@@ -96,6 +96,8 @@ private:
     }
 
     void start(const std::string& url) {
+        // First: without it, even freeing an unused handle swaps the process's SIGPIPE handler.
+        set(CURLOPT_NOSIGNAL, 1L);
         url_ = parseUrl(url);
         if (!url_) return fail("the URL is malformed");
         set(CURLOPT_CURLU, url_.get());
@@ -106,7 +108,6 @@ private:
         set(CURLOPT_SSL_VERIFYPEER, 1L);
         set(CURLOPT_SSL_VERIFYHOST, 2L);
         if (!options_.certificateFile.empty()) set(CURLOPT_CAINFO, options_.certificateFile.c_str());
-        set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options_.connectTimeout.count()));
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(options_.totalTimeout.count()));
         set(CURLOPT_HEADERFUNCTION, onHeader);

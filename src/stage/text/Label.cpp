@@ -1,5 +1,6 @@
 #include "stage/text/Label.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <glm/common.hpp>
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kUnseenTimer = "<unseen>";
 /// A texture goes when a whole such time has passed without it being drawn.
 constexpr float kUnseenSeconds = 5;
+/// Finer than any screen. A host that reports an absurd surface gets stretched text, not gigabytes of textures.
+constexpr float kMostPixelsPerPoint = 8;
 
 }  // namespace
 
@@ -101,7 +104,8 @@ void Label::draw(Canvas& canvas, const Placement& at) {
     const Placement tinted{at.world, hasOutline() ? at.tint : at.tint * textColor_, at.globalZ};
     if (tinted.tint.a == kTransparent || layout().glyphs.empty() || !canvas.isInView(at, inkBounds())) return;
 
-    if (!picture_ || picture_->pixelsPerPoint != canvas.pixelsPerPoint()) makePicture(canvas.pixelsPerPoint());
+    const float pixelsPerPoint = std::min(canvas.pixelsPerPoint(), kMostPixelsPerPoint);
+    if (!picture_ || picture_->pixelsPerPoint != pixelsPerPoint) makePicture(pixelsPerPoint);
     picture_->wasSeen = true;
     if (picture_->texture) canvas.drawCrispImage(tinted, *picture_->texture, picture_->origin);
 }

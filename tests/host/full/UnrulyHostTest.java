@@ -3,7 +3,9 @@ import static org.junit.jupiter.api.Assertions.*;
 
 import com.qel.mapsdk.app.QELMapActivity;
 import com.veltrano.qelmap.analytics.AnalyticsLogger;
+import com.veltrano.sample.Venue;
 import com.veltrano.sample.Walker;
+import java.nio.file.Files;
 import java.util.List;
 import org.junit.jupiter.api.Test;
 
@@ -33,6 +35,20 @@ class UnrulyHostTest extends Host {
         assertEquals(1, callsOf("onArrivalDestination").size());
         assertEquals(MODE_BROWSE, getMapMode());
         assertTrue(getLastSearchTotalDistance() > 20, "the new route stands");
+    }
+
+    @Test
+    void aHostMayReplaceTheVenueWhenAskedForAText() {
+        var walker = new Walker();
+        walker.follow(searchPathByPOI(FROM_USER, GOLDEN_HEN, true, PATHS_ALL).get(0));
+        setMapMode(MODE_NAVIGATION);
+        String venue = assertDoesNotThrow(() -> Files.readString(Venue.sampleFile()));
+        QELMapActivity.setTexts(key -> {
+            if (key.equals("QELMAP_NAV_FOLLOW_THE_ROUTE")) nativeParseJson(venue);
+            return key;
+        });
+        while (walker.step()) continue;
+        assertTrue(callsOf("onStepMessageUpdate").stream().anyMatch(call -> call.contains("DESTINATION_ARRIVED")));
     }
 
     @Test

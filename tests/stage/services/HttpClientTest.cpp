@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
 
 #include "stage/services/HttpClient.h"
@@ -113,6 +115,22 @@ TEST_F(Http, ABadUrlOrServerGivesOneErrorThatKeepsSecrets) {
     };
     for (const auto& [url, reason] : cases) expectFailure(url, reason);
     EXPECT_EQ(fetch(server.url("/ok")).body, "fine");
+}
+
+TEST_F(Http, TheHostsSignalHandlersAreLeftAloneEvenForAMoment) {
+    // Ignoring a signal discards it where it is pending, so a pending one is a witness.
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    std::raise(SIGPIPE);
+
+    EXPECT_EQ(fetch(server.url("/ok")).body, "fine");
+    expectFailure("no URL", "malformed");
+
+    const timespec noWait{};
+    EXPECT_EQ(sigtimedwait(&signals, nullptr, &noWait), SIGPIPE);
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
 TEST_F(Http, ASilentOrNeverEndingServerRunsIntoATimeLimit) {

@@ -169,6 +169,18 @@ TEST_F(LabelTest, DoesOnlyTheWorkThatIsNeeded) {
     EXPECT_EQ(work(), std::pair(0, 1)) << "another density";
 }
 
+TEST_F(LabelTest, AnAbsurdDensityDoesNotMakeAHugeTexture) {
+    const std::size_t others = Texture::usage().bytes;
+    add("Lift", {}, {100, 80});
+    director().setSurfacePixels(director().getWindowSize() * 100);
+
+    director().advance(0);
+    director().compose();
+
+    EXPECT_GT(Texture::usage().bytes, others);
+    EXPECT_LT(Texture::usage().bytes, others + 500'000);
+}
+
 TEST_F(LabelTest, KeepsItsTextureOnlyWhileItIsBeingSeen) {
     const std::size_t others = Texture::usage().count;
     const auto texturesAfterAWhile = [&] {

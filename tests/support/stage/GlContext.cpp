@@ -10,6 +10,12 @@
 #include "base/Text.h"
 #include "stage/Director.h"
 
+/// The GL driver is loaded late, so its thread-local storage lies on the heap. The address sanitizer guesses the size
+/// of such a block from its address, and at some addresses guesses so badly that its leak check crashes.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace LUM::test {
 namespace {
 
