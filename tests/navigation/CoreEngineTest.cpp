@@ -79,6 +79,54 @@ TEST_F(Engine, ListenersHearEveryModeAndMayChangeThings) {
     EXPECT_THAT(heard, ElementsAre("a2", "c2", "a1", "a0", "c0"));
 }
 
+TEST_F(Engine, EnteringNavigationAgainSetsItUpAgain) {
+    load(Venue{}.floor("A-------B").with(pois({poi(1, "B")})));
+    fix(1);
+    toPoi(1);
+    view->takeCalls();
+    go();
+    go();
+    EXPECT_THAT(view->takeCalls(), ElementsAre("camera 0.3 -45", "step", "camera 0.3 -45", "step"));
+}
+
+TEST_F(Engine, AnswersTheSmallQuestionsOfTheViews) {
+    load(Venue{}.floor("A--B"));
+    fix(1, 2);
+    const float fixedRadius = 18 * HostServices::kDefaultContentScaleFactor;
+    const struct {
+        bool snapToPath;
+        bool accuracyFromSnap;
+        double radius;
+    } cases[] = {{true, true, 20}, {false, true, fixedRadius}, {true, false, fixedRadius}};
+    for (const auto& [snapToPath, accuracyFromSnap, radius] : cases) {
+        CoreEngine::Config config;
+        config.snapToPath = snapToPath;
+        config.accuracyFromSnap = accuracyFromSnap;
+        engine.setConfig(config);
+        EXPECT_EQ(engine.getAccuracyRegion(), radius) << snapToPath << accuracyFromSnap;
+    }
+    engine.setConfig({});
+
+    view->takeCalls();
+    engine.onDeviceCompassUpdate(3);
+    engine.setEnableCompassVersion(true);
+    engine.onDeviceCompassUpdate(2);
+    engine.setEnableCompassVersion(false);
+    EXPECT_THAT(view->takeCalls(), ElementsAre("accuracy 2"));
+
+    engine.onExitIndoor();
+    EXPECT_FALSE(CoreEngine::hasCurrentLocation());
+    EXPECT_EQ(engine.getCurrentLocation().floor, 1);
+
+    std::string special;
+    for (int type = 0; type <= 10; ++type) {
+        Data::Path path;
+        path.pathTypeId = type;
+        special += CoreEngine::isSpecialPath(path) ? '1' : '0';
+    }
+    EXPECT_EQ(special, "00111111000") << "escalators, stairs and lifts";
+}
+
 TEST_F(Engine, ClearingEndsTheTripAndResettingTheModeToo) {
     load(Venue{}.floor("A--B").with(pois({poi(1, "B")})));
     int cleared = 0;

@@ -2,6 +2,7 @@
 #include "mapview/controls/LocateMeButton.h"
 #include "mapview/controls/QELLabel.h"
 #include "mapview/controls/SegmentedControl.h"
+#include "mapview/route/CurrentLocationNode.h"
 #include "stage/controls/SpriteMenuItem.h"
 
 namespace LUM::test {
@@ -12,6 +13,15 @@ using testing::ElementsAre;
 
 TEST(LabelFactory, UsesTheSystemFontWhateverFileIsNamed) {
     EXPECT_EQ(QELLabel::createWithTTF("Lift", QELLabel::kBoldFont, 14)->getFormat().fontName, "Helvetica");
+}
+
+TEST(YouAreHere, TheBeamTakesTheEnginesHeadingWhateverIsPassed) {
+    ASSERT_TRUE(DataManager::getInstance()->parseJson(Venue{}.floor("A--B").with(R"("map_direction":80)").json()));
+    coreEngine().onCompassUpdate(15);
+    const auto marker = CurrentLocationNode::create();
+    marker->setCompassDirection(10);
+    EXPECT_EQ(marker->getCompassDirection(), 10);
+    EXPECT_EQ(marker->getDotNode()->getChildren().back()->getRotation(), 95);
 }
 
 class LocateMe : public ControlsFixture {

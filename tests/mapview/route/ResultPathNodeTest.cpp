@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/DataManager.h"
 #include "mapview/route/ResultPathNode.h"
 #include "navigation/CoreEngine.h"
 #include "route/VertexMap.h"
@@ -59,6 +60,38 @@ TEST_F(RouteDrawing, ThePinStandsOnTheLastFloorOutlastsArrivalAndGoesWithTheRout
 
     coreEngine().clearSearchResult();
     EXPECT_THAT(scene.getChildren(), SizeIs(1));
+}
+
+TEST_F(RouteDrawing, AStaticMapIsDrawnOrangeAndWithoutArrows) {
+    const Venue staticMap =
+        Venue{}
+            .floor("A-------------------B")
+            .with(R"("maps":[{"id":1,"name":"L1","width":1024,"height":1024,"tile_size":256,"static_map":true}])");
+    ASSERT_TRUE(DataManager::getInstance()->parseJson(staticMap.json()));
+    coreEngine().setShowCurrentPathResult(true);
+    node->drawResultPath(DataManager::getInstance()->vertexMap()->searchPath('A', 'B', 1), 1, 1, 0);
+    phone.play(2);
+    const Screenshot picture = phone.picture();
+    for (const float y : {590, 595}) EXPECT_EQ(picture.at({80, y}), (stage::Color{229, 111, 0})) << y;
+    EXPECT_THAT(node->getArrows().getChildren(), IsEmpty());
+}
+
+TEST_F(RouteDrawing, InALiftOnlyThePinAndItsCallOutAreDrawn) {
+    ASSERT_TRUE(DataManager::getInstance()->parseJson(venue.json()));
+    coreEngine().setEnableOverViewMode(true);
+    node->drawResultPath(route, 2, 1, 0);
+    ASSERT_NE(node->getDestinationPin(), nullptr);
+    EXPECT_FALSE(node->isEmpty());
+
+    coreEngine().setEnableOverViewMode(false);
+    coreEngine().onIndoorLocationUpdate(BeaconType::Lift, {110, 100, 0, 1});
+    coreEngine().setEnableOverViewMode(true);
+    node->hideCallOut();
+    node->drawResultPath(route, 2, 1, 0);
+    node->drawResultPath(route, 2, 1, 0);
+    EXPECT_TRUE(node->isEmpty());
+    EXPECT_THAT(node->getFloorSwitchingNodes(), IsEmpty());
+    EXPECT_THAT(node->getDestinationPin()->getChildren(), SizeIs(1)) << "one new call-out";
 }
 
 TEST_F(RouteDrawing, ArrowsStayFewOnASegmentOfAnyLength) {
