@@ -54,6 +54,14 @@ VertexMap::VertexMap(const rapidjson::Value& nodes) {
 
 VertexMap::VertexMap(const std::map<int, Vertex*>& vertices) : VertexMap(networkOf({}, {})) {
     vertexById_.insert(vertices.begin(), vertices.end());
+    std::vector<Edge*> joined;
+    for (const auto& [id, vertex] : vertices) {
+        if (!vertex) continue;
+        for (Edge* edge : vertex->outEdges) {
+            if (edge->getFromVertex() && edge->getToVertex()) joined.push_back(edge);
+        }
+    }
+    edgeIndex_ = EdgeIndex(joined);
 }
 
 void VertexMap::updateByNodesAndPaths(std::vector<Data::Node> nodes, std::vector<Data::Path> paths) {

@@ -25,7 +25,8 @@ public:
     explicit VertexMap(std::shared_ptr<const Data::Network> network);
     VertexMap(std::vector<Data::Node> nodes, std::vector<Data::Path> paths);
     explicit VertexMap(const rapidjson::Value& nodes);
-    /// A graph over vertices that the caller owns and has joined. They can be searched, but attract no position.
+    /// A graph over vertices that the caller owns and has joined. Their edges attract positions as they are now: edges
+    /// added later are searched, but attract none.
     explicit VertexMap(const std::map<int, Vertex*>& vertices);
 
     VertexMap(const VertexMap&) = delete;

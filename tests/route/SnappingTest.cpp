@@ -61,7 +61,7 @@ void expectSameAsScan(const VertexMap& graph, const Vertex& place) {
     EXPECT_EQ(found, Ends(anywhere->getFromVertex(), anywhere->getToVertex()));
 }
 
-TEST(Snapping, AgreesWithAPlainScanOnRandomGraphs) {
+TEST(Snapping, AgreesWithAPlainScanOnRandomGraphsAndOverTheirVertices) {
     for (int seed = 0; seed < 40; ++seed) {
         SCOPED_TRACE(seed);
         std::mt19937 random(seed);
@@ -77,9 +77,12 @@ TEST(Snapping, AgreesWithAPlainScanOnRandomGraphs) {
             paths.push_back({id, 1 + below(7), below(nodeCount), below(nodeCount), true, 1, 1.0 + below(2)});
         }
         const VertexMap graph(nodes, paths);
+        const VertexMap overTheVertices(graph.getVertices());
         for (int i = 0; i < 50; ++i) {
             const float stray = i % 10 == 0 ? 5000 : 0;
-            expectSameAsScan(graph, Vertex(-999, {coordinate() - stray, coordinate()}, 1 + below(3)));
+            const Vertex place(-999, {coordinate() - stray, coordinate()}, 1 + below(3));
+            expectSameAsScan(graph, place);
+            expectSameAsScan(overTheVertices, place);
         }
     }
 }
