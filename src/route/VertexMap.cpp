@@ -54,14 +54,12 @@ VertexMap::VertexMap(const rapidjson::Value& nodes) {
 
 VertexMap::VertexMap(const std::map<int, Vertex*>& vertices) : VertexMap(networkOf({}, {})) {
     vertexById_.insert(vertices.begin(), vertices.end());
-    std::vector<Edge*> joined;
-    for (const auto& [id, vertex] : vertices) {
-        if (!vertex) continue;
-        for (Edge* edge : vertex->outEdges) {
-            if (edge->getFromVertex() && edge->getToVertex()) joined.push_back(edge);
-        }
-    }
-    edgeIndex_ = EdgeIndex(joined);
+    hasGivenVertices_ = true;
+    indexEdges({});
+}
+
+VertexMap::~VertexMap() {
+    if (hasGivenVertices_) forgetEdges();
 }
 
 void VertexMap::updateByNodesAndPaths(std::vector<Data::Node> nodes, std::vector<Data::Path> paths) {
@@ -99,10 +97,16 @@ void VertexMap::build(std::shared_ptr<const Data::Network> network) {
 
 void VertexMap::forgetEdges() {
     customVertices_.disconnectAll();
-    for (const auto& [id, vertex] : vertexById_) {
-        if (!vertex) continue;
-        vertex->outEdges.clear();
-        vertex->inEdges.clear();
+    for (Vertex& vertex : ownVertices_) {
+        vertex.outEdges.clear();
+        vertex.inEdges.clear();
+    }
+    if (hasGivenVertices_) {
+        // The caller's vertices keep the edges that the caller joined them by.
+        for (const Edge& edge : edges_) {
+            edge.getFromVertex()->outEdges.erase(&edge);
+            edge.getToVertex()->inEdges.erase(&edge);
+        }
     }
     edges_.clear();
     forWheelChair_ = false;
@@ -119,7 +123,23 @@ void VertexMap::addEdges() {
                                          Edge::Condition::Normal, Edge::PathType{path.getPathTypeId()}, edges_.size());
         if (from.outEdges.insert(&edge) && to.inEdges.insert(&edge)) listed.push_back(&edge);
     }
-    edgeIndex_ = EdgeIndex(listed);
+    indexEdges(listed);
+}
+
+void VertexMap::indexEdges(const std::vector<Edge*>& listed) {
+    if (!hasGivenVertices_) {
+        edgeIndex_ = EdgeIndex(listed);
+        return;
+    }
+    // The caller's vertices bring the edges that the caller joined them by, and those attract positions too.
+    std::vector<Edge*> all;
+    for (const auto& [id, vertex] : vertexById_) {
+        if (!vertex) continue;
+        for (Edge* edge : vertex->outEdges) {
+            if (edge->getFromVertex() && edge->getToVertex()) all.push_back(edge);
+        }
+    }
+    edgeIndex_ = EdgeIndex(all);
 }
 
 Vertex* VertexMap::getVertexByID(int id) const {

@@ -25,12 +25,13 @@ public:
     explicit VertexMap(std::shared_ptr<const Data::Network> network);
     VertexMap(std::vector<Data::Node> nodes, std::vector<Data::Path> paths);
     explicit VertexMap(const rapidjson::Value& nodes);
-    /// A graph over vertices that the caller owns and has joined. Their edges attract positions as they are now: edges
-    /// added later are searched, but attract none.
+    /// A graph over vertices that the caller owns and has joined. It leaves their edges as they are. Those that they
+    /// have whenever the graph is built attract positions; any added in between are searched, but attract none.
     explicit VertexMap(const std::map<int, Vertex*>& vertices);
 
     VertexMap(const VertexMap&) = delete;
     VertexMap& operator=(const VertexMap&) = delete;
+    ~VertexMap();
 
     // Building
 
@@ -108,6 +109,7 @@ private:
     void build(std::shared_ptr<const Data::Network> network);
     void forgetEdges();
     void addEdges();
+    void indexEdges(const std::vector<Edge*>& listed);
     Vertex& obtainVenueVertex(int id);
     std::optional<Stretch> nearestStretch(const Vertex& v) const;
 
@@ -119,6 +121,7 @@ private:
     EdgeIndex edgeIndex_;
     CustomVertices customVertices_;  ///< Last, so that it is gone before the vertices that it is spliced between.
     bool forWheelChair_ = false;
+    bool hasGivenVertices_ = false;  ///< Some vertices are the caller's, and outlive the graph.
 };
 
 }  // namespace LUM

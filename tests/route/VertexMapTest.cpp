@@ -85,6 +85,22 @@ TEST(VertexMap, UpdatingKeepsVertexObjectsAndLeavesNoOldEdge) {
     EXPECT_TRUE(end->inEdges.empty());
 }
 
+TEST(VertexMap, AGraphOverGivenVerticesTakesOnlyItsOwnEdgesAway) {
+    const VertexMap owner = unevenStretch();
+    const Vertex* a = owner.getVertexByID('A');
+    const auto given = describe(a->outEdges);
+    {
+        VertexMap graph(owner.getVertices());
+        graph.reloadNodesAndPaths();
+        EXPECT_EQ(describe(a->outEdges), given);
+        const Point snapped = graph.nearestPolylineLocationToCoordinate(Venue::at(1, 2), 1);
+        EXPECT_EQ(std::pair(snapped.x, snapped.y), std::pair(Venue::at(1).x, Venue::at(1).y));
+        graph.updateByNodesAndPaths({}, {{5, 1, 'A', 'B', true, 1, 7}});
+        EXPECT_THAT(describe(a->outEdges), ElementsAre("A>B #5 7/1", "A>B #11 30/40"));
+    }
+    EXPECT_EQ(describe(a->outEdges), given);
+}
+
 TEST(VertexMap, ReadsBareVerticesFromJson) {
     rapidjson::Document nodes;
     nodes.Parse(R"([{"id": 5, "x": 1.5, "y": 2, "z": null, "map_id": 3}])");
