@@ -3,7 +3,7 @@
 
 A layer sees its own folders and those of the layers that it uses, which the build passes in. A folder of the source
 tree that is not among them lies above or beside the layer. Two headers of the platform are kept to the layer that
-wraps them: jni.h to host/, and the GL headers to stage/.
+wraps them: jni.h to host/, and the GL headers to stage/gl/.
 
 Usage: check-includes.py --root SRC --layer NAME --sees FOLDER... --stamp FILE FILE...
 Each fault is printed as a compiler would print it, and the stamp is written only when there is none.
@@ -18,7 +18,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 # (what an include names, the folder whose files alone may include it)
 PLATFORM_HEADERS = [
     (re.compile(r"^jni\.h$"), "host"),
-    (re.compile(r"^(GLES\d*|EGL|KHR|GL)/"), "stage"),
+    (re.compile(r"^(GLES\d*|EGL|KHR|GL)/"), "stage/gl"),
 ]
 
 

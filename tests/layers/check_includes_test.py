@@ -7,8 +7,8 @@ import unittest
 
 CHECKER = pathlib.Path(__file__).resolve().parents[2] / "cmake" / "check-includes.py"
 
-# A tree of three layers: base below route below data, and host on top.
-FOLDERS = ["base", "route", "route/search", "data", "host"]
+# A small tree: base below route below data, host on top, and a stage beside them whose gl/ alone sees GL.
+FOLDERS = ["base", "route", "route/search", "data", "host", "stage/draw", "stage/gl"]
 
 
 class CheckIncludes(unittest.TestCase):
@@ -46,7 +46,9 @@ class CheckIncludes(unittest.TestCase):
             ("data/Venue.cpp", '#include <jni.h>\n', ["data", "route", "base"],
              "data/Venue.cpp:1: error: jni.h may be included only in host/"),
             ("route/Draw.cpp", '  #  include <GLES2/gl2.h>\n', ["route", "base"],
-             "route/Draw.cpp:1: error: GLES2/gl2.h may be included only in stage/"),
+             "route/Draw.cpp:1: error: GLES2/gl2.h may be included only in stage/gl/"),
+            ("stage/draw/Sprite.cpp", '#include <EGL/egl.h>\n', ["stage/draw", "stage/gl", "base"],
+             "stage/draw/Sprite.cpp:1: error: EGL/egl.h may be included only in stage/gl/"),
         ]
         for name, text, sees, fault in cases:
             with self.subTest(name):
