@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Text.h"
+#include "stage/scene/Scene.h"
 #include "stage/time/Actions.h"
 
 namespace LUM {
@@ -84,15 +85,25 @@ QELSlideMenu::SegmentNodes QELSlideMenu::getItemForIndex(int index) const {
     return {segments_[index].background, segments_[index].title};
 }
 
-QELSlideMenu::SegmentNodes QELSlideMenu::getItemForTouch(const Touch& touch, Callback& callback) const {
-    const std::optional<int> index = segmentAt(touch.location);
-    if (!index) return {};
-    callback = segments_[*index].callback;
-    return getItemForIndex(*index);
+QELSlideMenu::SegmentNodes QELSlideMenu::getItemForTouch(const Touch& touch, const Camera& camera,
+                                                         Callback& callback) const {
+    const std::vector<int> hits = segmentsAt(touch.location, camera);
+    SegmentNodes nodes;
+    for (const int index : hits) {
+        const SegmentNodes pair = getItemForIndex(index);
+        nodes.insert(nodes.end(), pair.begin(), pair.end());
+    }
+    if (!hits.empty()) callback = segments_[hits.front()].callback;
+    return nodes;
 }
 
 void QELSlideMenu::addChild(const RefPtr<Node>& child, int localZ, int tag) {
     if (child) child->setTag(tag);
+    addChild(child, localZ);
+}
+
+void QELSlideMenu::addChild(const RefPtr<Node>& child, int localZ, std::string name) {
+    if (child) child->setName(std::move(name));
     addChild(child, localZ);
 }
 
@@ -105,10 +116,18 @@ std::vector<int> QELSlideMenu::upToZero(std::vector<int> counts) {
     return counts;
 }
 
-std::optional<int> QELSlideMenu::segmentAt(Vec2 windowPoint) const {
+std::vector<int> QELSlideMenu::segmentsAt(Vec2 windowPoint, const Camera& camera) const {
+    std::vector<int> hits;
     for (int index = static_cast<int>(segments_.size()) - 1; index >= 0; --index) {
         const Node& background = *segments_[index].background;
-        if (background.isVisible() && background.containsWindowPoint(windowPoint)) return index;
+        if (background.isVisible() && background.containsWindowPoint(windowPoint, camera)) hits.push_back(index);
+    }
+    return hits;
+}
+
+std::optional<Camera> QELSlideMenu::dispatchingCamera() const {
+    for (const Node* node = this; node; node = node->getParent()) {
+        if (const auto* scene = dynamic_cast<const Scene*>(node)) return scene->getCamera();
     }
     return std::nullopt;
 }
@@ -130,27 +149,31 @@ void QELSlideMenu::select(int index, float scale) {
 }
 
 bool QELSlideMenu::onTouchBegan(const Touch& touch) {
-    if (tracking_ || !enabled_ || !isShown()) return false;
-    const std::optional<int> index = segmentAt(touch.location);
-    if (!index) {
+    const std::optional<Camera> camera = dispatchingCamera();
+    if (tracking_ || !enabled_ || !isShown() || !camera) return false;
+    const std::vector<int> hits = segmentsAt(touch.location, *camera);
+    if (hits.empty()) {
         selected_.reset();
         return false;
     }
     tracking_ = true;
-    currentCallback_ = segments_[*index].callback;
-    select(*index, kPressedScale);
+    selectedWithCamera_ = camera;
+    currentCallback_ = segments_[hits.front()].callback;
+    select(hits.front(), kPressedScale);
     return true;
 }
 
 void QELSlideMenu::onTouchMoved(const Touch& touch) {
-    const std::optional<int> index = segmentAt(touch.location);
-    if (!index || index == selected_) return;
-    currentCallback_ = segments_[*index].callback;
-    select(*index, kPressedScale);
+    if (!selectedWithCamera_) return;
+    const std::vector<int> hits = segmentsAt(touch.location, *selectedWithCamera_);
+    if (hits.empty() || hits.front() == selected_) return;
+    currentCallback_ = segments_[hits.front()].callback;
+    select(hits.front(), kPressedScale);
 }
 
 void QELSlideMenu::onTouchEnded() {
     tracking_ = false;
+    selectedWithCamera_.reset();
     if (!selected_) return;
     select(*selected_, kRestingScale);
     notify(currentCallback_, *this);
@@ -158,6 +181,7 @@ void QELSlideMenu::onTouchEnded() {
 
 void QELSlideMenu::onTouchCancelled() {
     tracking_ = false;
+    selectedWithCamera_.reset();
     if (!selected_) return;
     const int index = *selected_;
     select(index, kRestingScale);

@@ -9,6 +9,7 @@
 #include "mapview/controls/Grids.h"
 #include "stage/controls/Alignment.h"
 #include "stage/controls/MenuItem.h"
+#include "stage/scene/Camera.h"
 #include "stage/scene/Layer.h"
 #include "stage/text/Label.h"
 
@@ -41,14 +42,17 @@ public:
     void setSelectedIndex(int index);
 
     SegmentNodes getItemForIndex(int index) const;
-    /// Of the front-most segment under the finger. `callback` gets that segment's, and is left alone without one.
-    SegmentNodes getItemForTouch(const stage::Touch& touch, stage::Callback& callback) const;
+    /// Of every segment under the finger, seen through `camera`, the front-most first. `callback` gets the front-most
+    /// segment's, the one that a touch selects, and is left alone without one.
+    SegmentNodes getItemForTouch(const stage::Touch& touch, const stage::Camera& camera,
+                                 stage::Callback& callback) const;
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
 
     using Layer::addChild;
     void addChild(const RefPtr<stage::Node>& child, int localZ, int tag);
+    void addChild(const RefPtr<stage::Node>& child, int localZ, std::string name);
     /// The menu draws nothing itself, so this has no effect.
     void setOpacityModifyRGB(bool /*modifies*/) {}
     bool isOpacityModifyRGB() const { return false; }
@@ -87,7 +91,10 @@ private:
     static std::vector<int> upToZero(std::vector<int> counts);
 
     bool hasSegment(int index) const { return index >= 0 && static_cast<std::size_t>(index) < segments_.size(); }
-    std::optional<int> segmentAt(stage::Vec2 windowPoint) const;
+    /// The visible segments under a point, the front-most first.
+    std::vector<int> segmentsAt(stage::Vec2 windowPoint, const stage::Camera& camera) const;
+    /// Of the scene that the menu is in: the one through which its touches come.
+    std::optional<stage::Camera> dispatchingCamera() const;
     /// Slides the indicator to the segment and colours its title; both grow or shrink to `scale`.
     void select(int index, float scale);
 
@@ -103,6 +110,7 @@ private:
 
     bool enabled_ = true;
     bool tracking_ = false;
+    std::optional<stage::Camera> selectedWithCamera_;  ///< While tracking, that through which the touch began.
     std::optional<int> selected_;
     stage::Callback currentCallback_;  ///< Of the segment that was touched last.
 };

@@ -81,6 +81,11 @@ Node* Node::getChildByTag(int tag) const {
     return found ? found->get() : nullptr;
 }
 
+Node* Node::getChildByName(std::string_view name) const {
+    const auto* found = LUM::findFirst(children_, [name](const RefPtr<Node>& child) { return child->name_ == name; });
+    return found ? found->get() : nullptr;
+}
+
 void Node::addChild(RefPtr<Node> child, std::optional<int> localZ) {
     if (!child) {
         LUM::logError("A null node cannot be added as a child");

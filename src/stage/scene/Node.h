@@ -5,7 +5,9 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -18,6 +20,7 @@
 
 namespace stage {
 
+class Camera;
 class Canvas;
 class Timeline;
 struct NodeListeners;
@@ -88,6 +91,8 @@ public:
 
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    const std::string& getName() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
     // Tree
 
@@ -96,6 +101,8 @@ public:
     const std::vector<RefPtr<Node>>& getChildren() const { return children_; }
     /// The first with that tag, or null.
     Node* getChildByTag(int tag) const;
+    /// The first with that name, or null.
+    Node* getChildByName(std::string_view name) const;
     /// Takes the child from its old parent, if it has one. Without a `localZ` the child keeps its own.
     void addChild(RefPtr<Node> child, std::optional<int> localZ = std::nullopt);
     /// With `cleanup`, the actions and timers of the child and its descendants end; without, they wait.
@@ -118,6 +125,8 @@ public:
     std::optional<Vec2> unproject(Vec2 windowPoint) const;
     /// Whether that lies in the content rectangle, borders included. Visibility is not asked; without area it is false.
     bool containsWindowPoint(Vec2 windowPoint) const;
+    /// The same, seen through `camera`.
+    bool containsWindowPoint(Vec2 windowPoint, const Camera& camera) const;
 
     // Time. It passes only while the node is running.
 
@@ -207,6 +216,7 @@ private:
     float globalZ_ = 0;
     int localZ_ = 0;
     int tag_ = kNoTag;
+    std::string name_;
 
     Node* parent_ = nullptr;
     std::uint64_t arrival_ = 0;  ///< Orders siblings of one local z.

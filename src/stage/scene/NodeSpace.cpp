@@ -118,9 +118,13 @@ std::optional<Vec2> Node::unproject(Vec2 windowPoint) const {
 }
 
 bool Node::containsWindowPoint(Vec2 windowPoint) const {
+    return containsWindowPoint(windowPoint, Camera(director().getWindowSize()));
+}
+
+bool Node::containsWindowPoint(Vec2 windowPoint, const Camera& camera) const {
     const Size size = getContentSize();
     if (size.width <= 0 || size.height <= 0) return false;
-    const std::optional<Vec2> point = unproject(windowPoint);
+    const std::optional<Vec2> point = camera.unproject(windowPoint, getNodeToWorldTransform());
     return point && Rect::of(size).contains(*point);
 }
 

@@ -71,9 +71,15 @@ TEST_F(SlideMenu, ATapOnTwoSegmentsCallsOnlyTheOneThatIsSelected) {
     EXPECT_EQ(look(), "ab*_c");
     EXPECT_THAT(takeCalls(), ElementsAre("b"));
 
-    menu->getItemForIndex(1).front()->setVisible(false);
+    const Touch onBoth{0, {}, {}, over(0)};
     Callback callback;
-    EXPECT_EQ(menu->getItemForTouch({0, {}, {}, over(0)}, callback), menu->getItemForIndex(0));
+    const auto both = menu->getItemForTouch(onBoth, scene.getCamera(), callback);
+    EXPECT_THAT(both, ElementsAre(menu->getItemForIndex(1)[0], titles[1], menu->getItemForIndex(0)[0], titles[0]));
+    callback(menu);
+    EXPECT_THAT(takeCalls(), ElementsAre("b"));
+
+    menu->getItemForIndex(1).front()->setVisible(false);
+    EXPECT_EQ(menu->getItemForTouch(onBoth, scene.getCamera(), callback), menu->getItemForIndex(0));
     callback(menu);
     EXPECT_THAT(takeCalls(), ElementsAre("a"));
 }
@@ -111,6 +117,11 @@ TEST_F(SlideMenu, GridsPlaceTheChildrenUnlessTheCountsDoNotFit) {
         for (const auto& child : grid->getChildren()) positions.push_back(child->getPosition());
         return positions;
     };
+
+    const auto named = box({10, 10});
+    grid->addChild(named, 0, "named");
+    EXPECT_EQ(grid->getChildByName("named"), named.get());
+    named->removeFromParent();
 
     grid->alignItemsInColumns(2, 1, 0);
     EXPECT_THAT(places(), ElementsAre(Vec2(-60, 11.75F), Vec2(60, 7), Vec2(0, -18)));
