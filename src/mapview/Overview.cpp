@@ -86,7 +86,8 @@ void Overview::resetPreview() {
         BottomPreviewMenu& bar = *parts_.bottom.previewBar;
         bar.resetFromCurrentState();
         bar.setState(BottomPreviewMenu::State::Overview);
-        showStepOn(bar.getLastStepMapId());
+        showFloorOfStep(bar.getLastStepMapId());
+        frameShownFloor();
         if (const std::optional<stage::Vec2> destination = engineDestination()) {
             parts_.floors.shown()->routeNode->clearSearhResult();
             parts_.floors.setDestination(*destination);
@@ -95,11 +96,18 @@ void Overview::resetPreview() {
     logDebug("resetBottomPreviewMenu end");
 }
 
-/// The bar's step stays as it is: following the floor would take it to the route's last stay there.
 void Overview::showStepOn(int floorId) {
+    if (showFloorOfStep(floorId)) frameShownFloor();
+}
+
+/// The bar's step stays as it is: following the floor would take it to the route's last stay there.
+bool Overview::showFloorOfStep(int floorId) {
     const Data::Map* floor = venueData().findMap(floorId);
-    if (!floor) return;
-    parts_.floors.show(*floor, false);
+    if (floor) parts_.floors.show(*floor, false);
+    return floor;
+}
+
+void Overview::frameShownFloor() const {
     parts_.framing.showWhatMatters(parts_.floors.shown()->record, parts_.bottom.previewBar->getCurrentStepPathResult());
 }
 

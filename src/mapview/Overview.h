@@ -37,7 +37,11 @@ public:
 
 private:
     bool fit(const PathResult& route, int focusVertexId);
+    /// Shows the step's floor and frames it; a step on no floor changes nothing.
     void showStepOn(int floorId);
+    /// False for a step on no floor.
+    bool showFloorOfStep(int floorId);
+    void frameShownFloor() const;
 
     MapParts& parts_;
     Room room_;

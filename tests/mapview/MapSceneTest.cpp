@@ -233,6 +233,22 @@ TEST_F(MapScenario, ShowsPreviewsAndGuidesATripOverTwoFloors) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(MapScenario, BackFromAPreviewWithoutStepsTheShownFloorIsFramed) {
+    open();
+    MapScene::Coord away = scene->getMapCoord();
+    away.scale *= 2;
+    away.location += Vec2(200, 100);
+    scene->setMapCoord(away);
+    settle();
+    engine.setEnableOverViewMode(true);
+    scene->resetBottomPreviewMenu();
+    settle();
+    const Data::Map& ground = *venueData().findMap(kGround);
+    EXPECT_FLOAT_EQ(scene->getMapCoord().scale, static_cast<float>(ground.getMapZoomDefault()));
+    EXPECT_LT(glm::distance(onScreen(Vec2(ground.getMapDefaultLocationX(), ground.getMapDefaultLocationY())), kCentre),
+              1);
+}
+
 TEST_F(MapScenario, ThePinStaysUprightOnAFlatMap) {
     standAt(SampleVenue::entrance());
     open();
