@@ -2,6 +2,8 @@
 #include "mapview/controls/LocateMeButton.h"
 #include "mapview/controls/QELLabel.h"
 #include "mapview/controls/SegmentedControl.h"
+#include "mapview/debug/DetectorNode.h"
+#include "mapview/debug/OverlayNode.h"
 #include "mapview/route/CurrentLocationNode.h"
 #include "stage/controls/SpriteMenuItem.h"
 
@@ -96,6 +98,25 @@ TEST_F(Segments, StackFromTheTopAndReportTheirIndex) {
     EXPECT_EQ(countShown(*control, "btn_floor_bottom_on@2x.png"), 1);
     EXPECT_EQ(control->getContentSize(), (Size{one.width, 3 * one.height}));
     phone.picture("segments");
+}
+
+using DebugNodes = ControlsFixture;
+
+TEST_F(DebugNodes, ADetectorTellsWhetherItWasLastDrawnInView) {
+    const auto detector = add<DetectorNode>();
+    detector->setPosition({-500, -500});
+    EXPECT_TRUE(detector->isInsideBounds());
+    phone.picture();
+    EXPECT_FALSE(detector->isInsideBounds());
+    detector->setPosition(Phone::kWindow.centre());
+    phone.picture();
+    EXPECT_TRUE(detector->isInsideBounds());
+}
+
+TEST_F(DebugNodes, AnOverlayLogsTheWindowsSize) {
+    const LogRecorder log;
+    EXPECT_TRUE(OverlayNode::create());
+    EXPECT_THAT(log.otherLines(), ElementsAre("width : 360.000000", "height : 640.000000"));
 }
 
 }  // namespace
