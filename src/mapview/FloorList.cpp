@@ -1,5 +1,7 @@
 #include "mapview/FloorList.h"
 
+#include <optional>
+
 #include "base/Containers.h"
 #include "data/DataManager.h"
 #include "navigation/CoreEngine.h"
@@ -22,8 +24,13 @@ bool isOnRoute(const Data::Map& floor) {
 void FloorList::rebuild(bool routeFloorsOnly, int shownFloorId) {
     controlLayer_.removeChild(std::exchange(menu_, nullptr).get());
     if (routeFloorsOnly) coreEngine().findAllSubpathFromCurrentPath();
+    const Data::Map* selected = at(selectedIndex_);
+    const std::optional<int> selectedId = selected ? std::optional(selected->getId()) : std::nullopt;
     floors_ = venueData().maps();
     eraseIf(floors_, [&](const Data::Map& map) { return map.isStaticMap() || (routeFloorsOnly && !isOnRoute(map)); });
+    // The old index may fall on another floor of the new list, whose button would then be disabled.
+    selectedIndex_ = kNoIndex;
+    if (selectedId) select(*selectedId);
     if (floors_.empty()) return;
 
     menu_ = FloorMenu::create();

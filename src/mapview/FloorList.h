@@ -16,7 +16,8 @@ public:
     FloorList(stage::Node& controlLayer, stage::Callback onPressed)
         : controlLayer_(controlLayer), onPressed_(std::move(onPressed)) {}
 
-    /// Offers the venue's floors, or only those of the current route; never a static map.
+    /// Offers the venue's floors, or only those of the current route; never a static map. It selects the shown floor
+    /// or, when that is not offered, the floor that was selected, if it still is.
     void rebuild(bool routeFloorsOnly, int shownFloorId);
 
     /// A floor that is not offered leaves the selection as it is.

@@ -233,6 +233,28 @@ TEST_F(MapScenario, ShowsPreviewsAndGuidesATripOverTwoFloors) {
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(MapScenario, TheFloorMenuMarksNoFloorThatIsNotShown) {
+    constexpr int kCinema = 301;
+    standAt({1024, 1900}, kFirstFloor);
+    open();
+    ASSERT_THAT(engine.searchPathByPOI(-1, kCinema, 1, BestPathMode::AllPaths), SizeIs(1));
+    engine.setMapMode(MapMode::Browse);
+    scene->setCurrentFloorById(kGround, false);
+    scene->showOverViewMode(180, 350, 360, 540, -1, -1, false, true, -1);
+    settle();
+    ASSERT_EQ(scene->getCurrentFloorId(), kGround);
+    ASSERT_THAT(scene->getFloorMenu()->getFloorButtons(), SizeIs(2));
+    for (const auto& button : scene->getFloorMenu()->getFloorButtons()) EXPECT_TRUE(button->isEnabled());
+
+    scene->hideOverViewMode();
+    scene->setCurrentFloorById(3, false);
+    scene->setCurrentFloorById(kStation, false);
+    scene->configCustomFloorControl(true);
+    const auto& buttons = scene->getFloorMenu()->getFloorButtons();
+    EXPECT_TRUE(buttons[0]->isEnabled());
+    EXPECT_FALSE(buttons[1]->isEnabled()) << "the floor that led to the station";
+}
+
 TEST_F(MapScenario, BackFromAPreviewWithoutStepsTheShownFloorIsFramed) {
     open();
     MapScene::Coord away = scene->getMapCoord();
