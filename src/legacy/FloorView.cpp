@@ -140,7 +140,7 @@ void FloorView::showFix(const SPLocation& fix) {
         user_->setPosition(point);
     }
     user_->setRegionRadius(0);
-    user_->setVisible(fix.floor == mapId_ || fix.floor == kNoFloor);
+    user_->setVisible(holds(fix));
 }
 
 void FloorView::applyPose(const Pose& pose, const PathResult& route, float userDegrees) {

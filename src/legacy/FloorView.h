@@ -45,6 +45,8 @@ public:
     /// Replaces the last one.
     void addWalker();
 
+    /// A fix on no floor is on every floor.
+    bool holds(const SPLocation& fix) const { return fix.floor == mapId_ || fix.floor == kNoFloor; }
     /// The user's marker glides there. It is hidden by a fix on another floor.
     void showFix(const SPLocation& fix);
     /// Draws this floor's share of the route, and keeps markers and labels upright and at their size.

@@ -147,7 +147,8 @@ void MapControlNode::locateMe(bool headingUp, bool apply) {
     const Vec2 point = floor_->plan().toNode(getCurrentLocation().position());
     floor_->user().setPosition(point);
     floor_->user().setRegionRadius(0);
-    floor_->user().setVisible(true);
+    // The view goes to where the user would be on this floor, but the marker is not drawn where nobody is.
+    floor_->user().setVisible(fix_ && floor_->holds(user()));
 
     viewport_.coord().pin(point, floor_->getContentSize(), stage::director().getWindowSize().centre());
     if (headingUp) viewport_.coord().rotation = headingUpRotation();

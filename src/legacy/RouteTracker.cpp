@@ -32,7 +32,7 @@ int endIdOf(const PathResult& route) {
 }  // namespace
 
 void RouteTracker::setRoute(const PathResult& route, std::optional<Point> goal) {
-    if (endIdOf(route) != endIdOf(route_)) arrived_ = false;
+    if (endIdOf(route) != endIdOf(route_)) arrived_ = isThere_ = false;
     route_ = route;
     goal_ = goal;
 }
@@ -91,10 +91,16 @@ RouteTracker::Arrival RouteTracker::checkArrival(const SPLocation& user, const M
     const bool isOnGoalFloor = end && isOnFloorOf(user, *end);
     const float distance = isOnGoalFloor ? user.position().distance(goal_.value_or(end->position())) : kFarAway;
 
-    const bool wasThere = std::exchange(arrived_, distance <= config.arrivalDistance);
-    if (arrived_ == wasThere) return Arrival::Nothing;
-    if (arrived_) return Arrival::Arrived;
-    return distance <= config.leaveArrivalDistance ? Arrival::WalkedAway : Arrival::Nothing;
+    const bool isThere = distance <= config.arrivalDistance;
+    const bool wasThere = std::exchange(isThere_, isThere);
+    if (isThere) {
+        arrived_ = true;
+        return wasThere ? Arrival::Nothing : Arrival::Arrived;
+    }
+    // One who went further still, or to another floor, is offered a route on the way back.
+    if (!arrived_ || distance > config.leaveArrivalDistance) return Arrival::Nothing;
+    arrived_ = false;
+    return Arrival::WalkedAway;
 }
 
 std::optional<Point> RouteTracker::simulate(float seconds) {

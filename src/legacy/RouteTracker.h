@@ -48,7 +48,8 @@ private:
     float segmentProgress_ = 0;
     float offRouteSeconds_ = 0;
     float simulatedSeconds_ = 0;
-    bool arrived_ = false;
+    bool arrived_ = false;  ///< Until the user is offered a route, or the route ends elsewhere.
+    bool isThere_ = false;  ///< Within the arrival distance at the last check.
 };
 
 }  // namespace LUM::legacy

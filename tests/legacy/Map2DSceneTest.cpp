@@ -160,6 +160,9 @@ TEST_F(LegacyScene, EachTypeOfLocationReachesItsCallbacks) {
 TEST_F(LegacyScene, TheUserIsMarkedOnTheFloorOfTheFix) {
     start();
     EXPECT_FALSE(floor().user().isVisible());
+    scene->setMapMode(Mode::Locate);
+    EXPECT_FALSE(floor().user().isVisible());
+    scene->setMapMode(Mode::Free);
     fix({100, 100});
     fix({200, 100});
     phone.play(0.1F);
@@ -167,6 +170,8 @@ TEST_F(LegacyScene, TheUserIsMarkedOnTheFloorOfTheFix) {
     EXPECT_THAT(Phone::centreOf(floor().user()), IsAt(onScreen({133.33F, 100})));
 
     fix({300, 100}, kLevel1);
+    EXPECT_FALSE(floor().user().isVisible());
+    scene->setMapMode(Mode::Locate);
     EXPECT_FALSE(floor().user().isVisible());
     scene->changeMapByIndex(1);
     EXPECT_TRUE(floor().user().isVisible());

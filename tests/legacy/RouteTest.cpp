@@ -132,9 +132,13 @@ TEST_F(Routes, ArrivalAndLeavingAreToldOnceEach) {
     EXPECT_EQ(standAt({500, 100}, kLevel1), "");
     const std::pair<Point, const char*> walk[] = {
         {{359, 100}, ""}, {{360, 100}, "arrival buzz1"}, {{500, 200}, ""}, {{320, 100}, "reroute buzz1"},
-        {{330, 100}, ""}, {{400, 100}, "arrival buzz1"}, {{319, 100}, ""}, {{330, 100}, ""},
+        {{330, 100}, ""}, {{400, 100}, "arrival buzz1"}, {{319, 100}, ""}, {{330, 100}, "reroute buzz1"},
+        {{330, 100}, ""}, {{400, 100}, "arrival buzz1"},
     };
     for (const auto& [place, heard] : walk) EXPECT_EQ(standAt(place, kGround, 1.5F), heard) << place.x;
+    // Having been to another floor is no reason to forget the arrival.
+    EXPECT_EQ(standAt({400, 100}, kLevel1), "");
+    EXPECT_EQ(standAt({330, 100}), "reroute buzz1");
 }
 
 TEST_F(Routes, TheArrivalCallbackMaySetARoute) {
