@@ -81,6 +81,23 @@ TEST_F(ArRoute, NothingOfAnotherFloorStaysBehind) {
     EXPECT_FALSE(node->pin()->isVisible());
 }
 
+TEST_F(ArRoute, InALiftOnlyTheLineAndItsArrowsGo) {
+    const PathResult route = routeBetween('A', 'E');
+    draw(route);
+    ASSERT_THAT(arrowPlaces(), Not(IsEmpty()));
+
+    standAt({250, 250}, 1, BeaconType::Lift);
+    draw(route);
+    EXPECT_EQ(node->line().getNumberOfSubPath(), 0);
+    EXPECT_THAT(arrowPlaces(), IsEmpty());
+    EXPECT_TRUE(node->arrowHead().isRunning() && node->pin()->isVisible());
+
+    standAt({250, 250});
+    draw(route);
+    EXPECT_EQ(node->line().getNumberOfSubPath(), 1);
+    EXPECT_THAT(arrowPlaces(), Not(IsEmpty()));
+}
+
 TEST_F(ArRoute, TheArrowsRunStraightUpUntilItIsShownAndRepeatEachSecond) {
     const PathResult route = routeBetween('A', 'D');
     draw(route, 1, DrawMode::AugmentedReality, false);
