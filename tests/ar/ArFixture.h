@@ -55,7 +55,12 @@ struct FakeSensors : ArHost, stage::Device {
 
 class ArFixture : public testing::Test {
 protected:
-    ArFixture() { useRealHostTexts(); }
+    // The engine outlives each test, so a test starts without the venue and the calibration of the one before.
+    ArFixture() {
+        useRealHostTexts();
+        venueData().parseJson(Venue{}.json());
+        engine.setCalibrationFinished(false);
+    }
     ~ArFixture() override { engine.setMapSceneReference(nullptr); }
 
     void standAt(Point p, int floor = 1, BeaconType type = BeaconType::Ordinary) {
