@@ -13,8 +13,6 @@ public:
 
     explicit ClippingNode(RefPtr<Node> stencil) : stencil_(std::move(stencil)) {}
 
-    Node* getStencil() const { return stencil_; }
-
 protected:
     void beginDraw(Canvas& canvas, const Placement& at) override;
     void endDraw(Canvas& canvas) override;

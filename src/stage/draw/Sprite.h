@@ -26,7 +26,6 @@ public:
     void setSpriteFrame(const SpriteFrame& frame);
 
     Texture* getTexture() const { return frame_.texture; }
-    const SpriteFrame& getSpriteFrame() const { return frame_; }
 
     /// Whether the content rectangle lay in the window when the sprite was last drawn; true before that.
     bool isInView() const { return inView_; }
