@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Log.h"
+#include "base/Utf16.h"
 
 namespace LUM {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 constexpr std::size_t kLargestNumber = 99;
 
 constexpr std::string_view kDigits = "0123456789";
+constexpr std::size_t kBase = kDigits.size();
 constexpr std::string_view kFlags = "-+0";
 constexpr std::string_view kLengths = "hlqjzt";
 constexpr std::string_view kConversions = "s@diu";
@@ -43,7 +45,8 @@ std::string_view takeAll(std::string_view& text, std::string_view wanted) {
 /// 0 without digits. It stops growing just above the largest number.
 std::size_t takeNumber(std::string_view& text) {
     std::size_t number = 0;
-    for (const char digit : takeAll(text, kDigits)) number = std::min(number * 10 + (digit - '0'), kLargestNumber + 1);
+    for (const char digit : takeAll(text, kDigits))
+        number = std::min(number * kBase + (digit - '0'), kLargestNumber + 1);
     return number;
 }
 
@@ -68,7 +71,7 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
 }
 
 bool beginsCharacter(char utf8Byte) {
-    return (static_cast<unsigned char>(utf8Byte) & 0xC0U) != 0x80U;
+    return !isUtf8Continuation(utf8Byte);
 }
 
 std::string fillerTo(std::size_t length, std::string_view text, char filler) {

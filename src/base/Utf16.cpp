@@ -67,6 +67,14 @@ void append(char32_t point, std::string& utf8) {
 
 }  // namespace
 
+bool isHighSurrogate(char32_t unit) {
+    return unit >= kFirstHigh && unit < kFirstLow;
+}
+
+bool isUtf8Continuation(char byte) {
+    return isContinuation(static_cast<unsigned char>(byte));
+}
+
 std::u16string toUtf16(std::string_view utf8) {
     std::u16string utf16;
     while (!utf8.empty()) {
