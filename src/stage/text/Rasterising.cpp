@@ -154,6 +154,19 @@ void paint(Image& image, const Coverage& coverage, Color color) {
     }
 }
 
+/// Paints the shapes, each widened by `band` pixels when that is positive, and only within `box`.
+void paintShapes(Image& image, const PixelBox& box, const std::vector<Shape>& shapes, float band, Color color) {
+    Coverage coverage(box);
+    for (const Shape& shape : shapes) {
+        if (band <= 0) {
+            coverage.add(shape);
+        } else if (const Shape wide = widened(shape, band)) {
+            coverage.add(wide);
+        }
+    }
+    paint(image, coverage, color);
+}
+
 Image clearImage(const PixelBox& box) {
     const std::size_t pixels = static_cast<std::size_t>(box.width()) * box.height();
     return {box.width(), box.height(), std::vector<std::uint8_t>(pixels * Image::kBytesPerPixel)};
@@ -186,16 +199,8 @@ std::optional<TextImage> rasteriseText(const TextLayout& layout, Color color, Te
 
     const PixelBox framed = shown.grownBy(kMargin);
     TextImage result{clearImage(framed), Vec2(framed.left, framed.bottom) / pixelsPerPoint};
-    if (band > 0) {
-        Coverage around(shown);
-        for (const Shape& shape : shapes) {
-            if (const Shape wide = widened(shape, band)) around.add(wide);
-        }
-        paint(result.image, around, outline.color);
-    }
-    Coverage letters(shown);
-    for (const Shape& shape : shapes) letters.add(shape);
-    paint(result.image, letters, color);
+    if (band > 0) paintShapes(result.image, shown, shapes, band, outline.color);
+    paintShapes(result.image, shown, shapes, 0, color);
     return result;
 }
 
