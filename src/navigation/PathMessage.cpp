@@ -36,7 +36,8 @@ const Data::LocalizedText* customText(const PathResult& route, const DataManager
         return step < route.nodes.size() ? route.nodes[step].getNextEdgeId() : Edge::kNoId;
     };
     const auto* custom = findFirst(venue.customStepMessages(), [&](const Data::CustomStepMessage& message) {
-        return message.paths.size() >= 2 && message.paths[0] == idOf(0) && message.paths[1] == idOf(1);
+        const std::vector<int>& paths = message.getPaths();
+        return paths.size() >= 2 && paths[0] == idOf(0) && paths[1] == idOf(1);
     });
     return custom ? &custom->message : nullptr;
 }

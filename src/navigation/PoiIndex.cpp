@@ -18,11 +18,11 @@ int bandOf(float y) {
 
 PoiIndex::PoiIndex(const DataManager& venue) {
     for (const Data::POI& poi : venue.pois()) {
-        byId_[poi.id].push_back(&poi);
-        byBand_[{poi.mapId, bandOf(poi.y)}].push_back(&poi);
+        byId_[poi.getId()].push_back(&poi);
+        byBand_[{poi.getMapId(), bandOf(poi.getY())}].push_back(&poi);
     }
     for (auto& [band, pois] : byBand_) {
-        std::sort(pois.begin(), pois.end(), [](const auto* a, const auto* b) { return a->x < b->x; });
+        std::sort(pois.begin(), pois.end(), [](const auto* a, const auto* b) { return a->getX() < b->getX(); });
     }
 }
 
@@ -32,7 +32,7 @@ const PoiIndex::Pois& PoiIndex::withId(int id) const {
 }
 
 const Data::POI* PoiIndex::findRoutable(int id) const {
-    const auto* found = findFirst(withId(id), [](const Data::POI* poi) { return !poi->nodeIds.empty(); });
+    const auto* found = findFirst(withId(id), [](const Data::POI* poi) { return !poi->getNodeIds().empty(); });
     return found ? *found : nullptr;
 }
 
@@ -42,10 +42,10 @@ std::vector<int> PoiIndex::idsAround(Point centre, int mapId, float radius) cons
     for (auto band = byBand_.lower_bound({mapId, bandOf(centre.y - radius)});
          band != byBand_.end() && band->first <= lastBand; ++band) {
         const Pois& pois = band->second;
-        const auto isLeftOfCircle = [&](const Data::POI* poi) { return poi->x < centre.x - radius; };
+        const auto isLeftOfCircle = [&](const Data::POI* poi) { return poi->getX() < centre.x - radius; };
         for (auto poi = std::partition_point(pois.begin(), pois.end(), isLeftOfCircle);
-             poi != pois.end() && (*poi)->x <= centre.x + radius; ++poi) {
-            const float distance = centre.distance({(*poi)->x, (*poi)->y});
+             poi != pois.end() && (*poi)->getX() <= centre.x + radius; ++poi) {
+            const float distance = centre.distance({(*poi)->getX(), (*poi)->getY()});
             if (distance < radius) found.emplace_back(distance, *poi);
         }
     }
@@ -53,7 +53,7 @@ std::vector<int> PoiIndex::idsAround(Point centre, int mapId, float radius) cons
 
     std::vector<int> ids;
     ids.reserve(found.size());
-    for (const auto& [distance, poi] : found) ids.push_back(poi->id);
+    for (const auto& [distance, poi] : found) ids.push_back(poi->getId());
     return ids;
 }
 

@@ -47,7 +47,7 @@ RouteFigures measureRoute(const PathResult& route) {
 
 float wholePathSeconds(const PathResult& route) {
     float seconds = 0;
-    for (const Data::Path* path : venuePathsOf(route)) seconds += path->duration;
+    for (const Data::Path* path : venuePathsOf(route)) seconds += path->getDuration();
     return seconds;
 }
 
@@ -60,18 +60,18 @@ RouteTraits traitsOf(const PathResult& route, const Data::Moment& moment) {
 
     const std::vector<const Data::Path*> paths = venuePathsOf(route);
     for (const Data::Path* path : paths) {
-        const Edge::PathType type{path->pathTypeId};
-        logDebug("2. find path Id : %d", path->id);
-        if (isLift(type)) logDebug("Lift type, path id %d", path->id);
+        const Edge::PathType type{path->getPathTypeId()};
+        logDebug("2. find path Id : %d", path->getId());
+        if (isLift(type)) logDebug("Lift type, path id %d", path->getId());
         traits.usesLift |= isLift(type);
         traits.usesEscalatorOrStairs |= isEscalator(type) || isStairs(type);
     }
 
     const auto endsSoon = [&](const Data::TimeSlot& slot) { return slot.willChangeEscalatorDirection(moment); };
     for (const Data::Path* path : paths) {
-        if (path->timeSlots.empty()) continue;
-        logDebug("3. timeSlots.size() : %d", static_cast<int>(path->timeSlots.size()));
-        if (anyOf(path->timeSlots, endsSoon)) ++traits.pathsAboutToChange;
+        if (path->getTimeSlots().empty()) continue;
+        logDebug("3. timeSlots.size() : %d", static_cast<int>(path->getTimeSlots().size()));
+        if (anyOf(path->getTimeSlots(), endsSoon)) ++traits.pathsAboutToChange;
     }
     return traits;
 }

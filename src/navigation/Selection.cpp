@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kDroppedPinEvent = "Wayrex > Share Loc - Dropped pin";
 
 SPLocation locationOf(const Data::POI& poi) {
-    return {poi.x, poi.y, 0, poi.mapId};
+    return {poi.getX(), poi.getY(), 0, poi.getMapId()};
 }
 
 void reportPlace(const char* event, const SPLocation& place, AnalyticsParameters parameters = {}) {
@@ -50,7 +50,7 @@ void Selection::dropPin(const glm::vec2& pressed) {
 }
 
 void Selection::selectGiftBox(const Data::GiftboxMarker& box) {
-    giftBox_ = {box.x, box.y, 0, box.mapId};
+    giftBox_ = {box.getX(), box.getY(), 0, box.getMapId()};
     offer(ShareType::GiftBox, giftBoxText());
     if (state_.user.isKnown()) navigate();
 }

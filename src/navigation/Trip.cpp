@@ -50,7 +50,8 @@ void Trip::leaveSpecialStep() {
 
 SPLocation Trip::destinationNodeLocation() const {
     const Data::Node* node = venueData().findNode(destinationNodeId);
-    return node ? SPLocation(node->x, node->y, node->z, node->mapId) : SPLocation(-1, -1, 0, kNoFloor);
+    return node ? SPLocation(node->getX(), node->getY(), node->getZ(), node->getMapId())
+                : SPLocation(-1, -1, 0, kNoFloor);
 }
 
 }  // namespace LUM

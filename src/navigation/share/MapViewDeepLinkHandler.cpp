@@ -27,8 +27,8 @@ bool openPoi(const ShareParams& params) {
     }
     // The host hears of an unknown id too: a link may start the app, and so arrive before the venue.
     const Data::POI* poi = venueData().findPoi(leadingInt(info.getPoiId()));
-    reportDestination(poi ? Point(poi->x, poi->y) : Point(),
-                      {{"Destination", info.getPoiId()}, {"Dest_level", poi ? poi->mapId : kNoFloor}});
+    reportDestination(poi ? Point(poi->getX(), poi->getY()) : Point(),
+                      {{"Destination", info.getPoiId()}, {"Dest_level", poi ? poi->getMapId() : kNoFloor}});
     hostServices().showOverviewWithPOI(info.getPoiId());
     return true;
 }
