@@ -94,7 +94,9 @@ std::vector<SegmentTree::Segment> SegmentTree::neighboursTogether(const std::vec
     const auto cellOf = [&](const Segment& segment) {
         const double x = (double{segment.a.x} + segment.b.x) / 2 - all.left;
         const double y = (double{segment.a.y} + segment.b.y) / 2 - all.top;
-        return curvePosition(x * cellsPerUnit, y * cellsPerUnit, side);
+        // Both lie in 0 to side - 1, since x and y lie in 0 to extent.
+        return curvePosition(static_cast<std::uint32_t>(x * cellsPerUnit), static_cast<std::uint32_t>(y * cellsPerUnit),
+                             side);
     };
 
     std::vector<std::uint32_t> cells(segments.size());
