@@ -49,18 +49,13 @@ void askAt(const Data::GiftboxMarker& box, std::time_t t) {
 }  // namespace
 }  // namespace LUM::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    LUM::fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace LUM;
     using namespace LUM::fuzz;
     setTime(kStartTime);
     DataManager& venue = venueData();
     venue.parseCouponJson("");
-    venue.parseCouponJson(std::string(reinterpret_cast<const char*>(data), size));
+    venue.parseCouponJson(std::string(textOf(data, size)));
 
     const std::vector<Data::GiftboxMarker> boxes = venue.giftboxMarkers();
     for (std::size_t i = 0; i < boxes.size() && i < kMostBoxes; ++i) {

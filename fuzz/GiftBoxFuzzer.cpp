@@ -14,16 +14,11 @@ constexpr int kAskedIds[] = {0, 1, 2, 3, 12, -1, 2147483647, -2147483647 - 1};
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    LUM::fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace LUM;
     DataManager& venue = venueData();
     venue.setGiftBoxJsonString("");
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const std::string text(LUM::fuzz::textOf(data, size));
     if (!venue.setGiftBoxJsonString(text)) return 0;
 
     for (const int id : kAskedIds) venue.getGiftBoxPlayableById(id);

@@ -1,7 +1,6 @@
 // The host's localised texts, which are formats with placeholders: "%2$s: step %1$02d". The format is all that comes
 // before the first NUL byte, and the values are read from the bytes after it.
 
-#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,18 +42,12 @@ void checkUnfilled(std::string_view format) {
 }  // namespace
 }  // namespace LUM::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    LUM::fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace LUM;
     using namespace LUM::fuzz;
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::string_view format = input.substr(0, input.find('\0'));
-    const std::size_t valuesStart = std::min(format.size() + 1, size);
-    FuzzedDataProvider bytes(data + valuesStart, size - valuesStart);
+    const TextAndBytes input(data, size);
+    const std::string_view format = input.text;
+    FuzzedDataProvider bytes(input.bytes, input.byteCount);
 
     // What the views hand over: minutes, a route's number and their count, a floor's name.
     const auto number = bytes.ConsumeIntegral<std::int64_t>();

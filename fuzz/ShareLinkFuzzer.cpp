@@ -50,15 +50,10 @@ void checkBase64(const std::string& bytes) {
 }  // namespace
 }  // namespace LUM::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    LUM::fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace LUM;
     using namespace LUM::fuzz;
-    const std::string link(reinterpret_cast<const char*>(data), size);
+    const std::string link(textOf(data, size));
 
     coreEngine().handleSharingPath(link);
     openWithEachView(link);

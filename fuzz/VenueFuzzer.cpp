@@ -2,11 +2,9 @@
 // walks. The document is all that comes before the first NUL byte; each step of the trip reads what it needs from the
 // bytes after it.
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -242,22 +240,12 @@ void Trip::searchToPlace() {
     const SPLocation place = placeNearNode();
     const auto floor = static_cast<float>(place.floor);
     const int from = start();
+    const int routes = count();
+    const BestPathMode how = mode();
     switch (script_.ConsumeIntegralInRange(0, 2)) {
-        case 0: {
-            const int routes = count();
-            engine_.searchPathByLocation(from, place.x, place.y, floor, routes, mode());
-            break;
-        }
-        case 1: {
-            const int routes = count();
-            engine_.searchPathToLocation(from, place.x, place.y, floor, routes, mode());
-            break;
-        }
-        default: {
-            const float giftBoxId = near(1);
-            const int routes = count();
-            engine_.searchPathByGiftLocation(from, place.x, place.y, floor, giftBoxId, routes, mode());
-        }
+        case 0: engine_.searchPathByLocation(from, place.x, place.y, floor, routes, how); break;
+        case 1: engine_.searchPathToLocation(from, place.x, place.y, floor, routes, how); break;
+        default: engine_.searchPathByGiftLocation(from, place.x, place.y, floor, near(1), routes, how);
     }
 }
 
@@ -355,23 +343,16 @@ void Trip::changeSettings() {
 }  // namespace
 }  // namespace LUM::fuzz
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    LUM::fuzz::prepareProcess();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace LUM::fuzz;
     static const auto view = LUM::makeRef<QuietMapView>();
     startAfresh(*view);
 
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
-    const std::size_t end = std::min(input.find('\0'), input.size());
-    std::string document(input.substr(0, end));
+    const TextAndBytes input(data, size);
+    std::string document(input.text);
     LUM::venueData().parseJson(document);
 
-    const std::size_t scriptStart = std::min(end + 1, size);
-    FuzzedDataProvider script(data + scriptStart, size - scriptStart);
+    FuzzedDataProvider script(input.bytes, input.byteCount);
     setTime(kStartTime + script.ConsumeIntegralInRange<std::time_t>(0, kYear));
     Trip trip(script, *view, std::move(document));
     for (std::size_t step = 0; step < kMostSteps && script.remaining_bytes() > 0; ++step) {

@@ -1,5 +1,6 @@
 #include "Harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,9 +22,7 @@ public:
     std::string decrypt(const std::string& cipherText) override { return cipherText; }
 };
 
-}  // namespace
-
-void prepareProcess() {
+void readyProcess() {
     // Most inputs are bad ones and get an error each; written out, they would bury libFuzzer's own report.
     setLogSink([](LogLevel, const char*, const std::string&) {}, LogLevel::Error);
 
@@ -34,6 +33,16 @@ void prepareProcess() {
     static ClearTextHost host;
     setHostServices(&host);
     LocalizationManager::getInstance()->setHostTextSource([](const std::string& key) { return key; });
+}
+
+}  // namespace
+
+TextAndBytes::TextAndBytes(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input = textOf(data, size);
+    text = input.substr(0, input.find('\0'));
+    const std::size_t start = std::min(text.size() + 1, size);
+    bytes = data + start;
+    byteCount = size - start;
 }
 
 void setTime(std::time_t t) {
@@ -55,3 +64,8 @@ void require(bool holds, const char* what) {
 }
 
 }  // namespace LUM::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    LUM::fuzz::readyProcess();
+    return 0;
+}
