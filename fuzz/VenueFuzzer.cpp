@@ -2,6 +2,7 @@
 // walks. The document is all that comes before the first NUL byte; each step of the trip reads what it needs from the
 // bytes after it.
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -23,6 +24,10 @@ constexpr int kMostRoutes = 4;
 constexpr int kUser = -1;
 /// How far a position strays from the place that it is near, in floor-plan units.
 constexpr float kStray = 300;
+/// A fix on the route strays a tenth as far.
+constexpr float kStrayOnRoute = 10;
+/// How many nodes along the route a walk goes at most from one fix to the next, unless it goes to the end.
+constexpr std::size_t kStepsAhead = 3;
 constexpr std::time_t kYear = 366 * 24 * 3600;
 constexpr std::time_t kLongestWait = 2 * 24 * 3600;
 constexpr float kFullCircle = 360;
@@ -193,9 +198,12 @@ SPLocation Trip::placeNearNode() {
 SPLocation Trip::placeOnRoute() {
     const auto& nodes = engine_.getPathResult().nodes;
     if (nodes.empty()) return placeNearNode();
-    const Vertex& vertex = *nodes[script_.ConsumeIntegralInRange<std::size_t>(0, nodes.size() - 1)].current;
-    return {vertex.x + script_.ConsumeFloatingPointInRange(-kStray, kStray) / 10,
-            vertex.y + script_.ConsumeFloatingPointInRange(-kStray, kStray) / 10, 0, vertex.mapId};
+    // The route begins where the user stands, so a walk goes on from a node a little way along it, or to its end.
+    const std::size_t last = nodes.size() - 1;
+    const std::size_t ahead = script_.ConsumeIntegralInRange<std::size_t>(0, kStepsAhead + 1);
+    const Vertex& vertex = *nodes[ahead > kStepsAhead ? last : std::min(ahead, last)].current;
+    return {vertex.x + script_.ConsumeFloatingPointInRange(-kStray, kStray) / kStrayOnRoute,
+            vertex.y + script_.ConsumeFloatingPointInRange(-kStray, kStray) / kStrayOnRoute, 0, vertex.mapId};
 }
 
 BeaconType Trip::beaconType() {
