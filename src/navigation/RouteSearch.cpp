@@ -1,6 +1,7 @@
 #include "navigation/RouteSearch.h"
 
 #include "base/Containers.h"
+#include "base/Log.h"
 #include "route/search/YenTopKShortestPathsAlg.h"
 
 namespace LUM {
@@ -9,6 +10,9 @@ namespace {
 using Edges = std::vector<const Edge*>;
 
 constexpr double kAtNodeMetres = 0.01;
+/// More than anyone pages through. Each further route costs more than the last, so a count of thousands, from the host
+/// or from the venue's "map_num_search_paths", would hold the rendering thread for minutes.
+constexpr int kMostRoutes = 100;
 
 /// The direct way from a custom start to a custom end in the same stretch.
 bool isShortcut(const Edge* edge) {
@@ -92,6 +96,10 @@ struct RouteMaker {
 
 std::vector<PathResult> findRoutes(const VertexMap& vertexMap, ::Graph graph, int fromId, int toId, int count) {
     if (!vertexMap.getVertexByID(fromId) || !vertexMap.getVertexByID(toId)) return {};
+    if (count > kMostRoutes) {
+        logError("Asked for %d routes from %d to %d; a search gives at most %d", count, fromId, toId, kMostRoutes);
+        count = kMostRoutes;
+    }
 
     const Edges customEdges =
         addCustomEdges(graph, vertexMap.getCustomVertex(fromId).get(), vertexMap.getCustomVertex(toId).get());

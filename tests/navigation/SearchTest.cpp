@@ -1,8 +1,11 @@
+#include <limits>
+
 #include "EngineFixture.h"
 
 namespace LUM::test {
 namespace {
 
+using testing::HasSubstr;
 using Search = EngineFixture;
 using PathType = Edge::PathType;
 
@@ -109,6 +112,20 @@ TEST_F(Search, TakesTheQuickestEntranceAndOffersAlternatives) {
         EXPECT_FLOAT_EQ(engine.getNavigationTotalDistance(), 13);
     }
     EXPECT_EQ(first(engine.searchPathByPOI('B', 2, 1, kAllPaths)), "BA") << "a tie goes to the lower node id";
+}
+
+TEST_F(Search, GivesAtMostAHundredRoutesHoweverManyAreAskedFor) {
+    // 512 loop-free routes lead from A to T, and each costs more to find than the one before.
+    load(Venue{}
+             .floor("A-B-C-D-E-F-G-H-I-J\n"
+                    "| | | | | | | | | |\n"
+                    "K-L-M-N-O-P-Q-R-S-T")
+             .with(R"("map_num_search_paths":100000)"));
+    EXPECT_THAT(engine.searchPath('A', 'T', -1, kAllPaths), SizeIs(100));
+    EXPECT_THAT(engine.searchPath('A', 'T', std::numeric_limits<int>::max(), kAllPaths), SizeIs(100));
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("Asked for 100000 routes"), HasSubstr("Asked for 2147483647")));
+    EXPECT_THAT(engine.searchPath('A', 'T', 100, kAllPaths), SizeIs(100));
+    EXPECT_THAT(log.errors(), SizeIs(2));
 }
 
 TEST_F(Search, GoesStraightToAPlaceInTheSameStretchWhereItsDirectionAllows) {
