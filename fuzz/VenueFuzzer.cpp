@@ -98,7 +98,8 @@ private:
     int poiId();
     SPLocation placeNearNode();
     SPLocation placeOnRoute();
-    int count() { return script_.ConsumeIntegralInRange(-1, kMostRoutes); }
+    /// Mostly a few routes or the venue's number; now and then any number at all.
+    int count();
     BestPathMode mode() { return BestPathMode{script_.ConsumeIntegralInRange(-1, 3)}; }
     BeaconType beaconType();
     /// The user, or a venue node.
@@ -173,6 +174,11 @@ float Trip::near(float typical) {
         case 3: return -std::numeric_limits<float>::infinity();
         default: return typical + script_.ConsumeFloatingPointInRange(-kStray, kStray);
     }
+}
+
+int Trip::count() {
+    if (script_.ConsumeIntegralInRange(0, 7) == 0) return script_.ConsumeIntegral<int>();
+    return script_.ConsumeIntegralInRange(-1, kMostRoutes);
 }
 
 int Trip::nodeId() {
