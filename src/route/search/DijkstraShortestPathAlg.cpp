@@ -12,14 +12,14 @@ Graph::Side sideOf(bool forward) {
 
 void DijkstraShortestPathAlg::determine_shortest_paths(const BaseVertex* source, const BaseVertex* sink, bool forward) {
     start_tree(forward ? source : sink, forward);
-    settleBelow(forward ? labels_[sink->index].distance : Graph::DISCONNECT);
+    settleBelow(forward ? distances_[sink->index] : Graph::DISCONNECT);
 }
 
 BasePath DijkstraShortestPathAlg::get_shortest_path(const BaseVertex* source, const BaseVertex* sink) {
     determine_shortest_paths(source, sink, true);
     if (source == sink) return {{source, source}, 0};
 
-    BasePath path{{}, labels_[sink->index].distance};
+    BasePath path{{}, distances_[sink->index]};
     if (path.weight < Graph::DISCONNECT) path.vertices = wayToRoot(sink);
     std::reverse(path.vertices.begin(), path.vertices.end());
     return path;
@@ -28,12 +28,12 @@ BasePath DijkstraShortestPathAlg::get_shortest_path(const BaseVertex* source, co
 void DijkstraShortestPathAlg::start_tree(const BaseVertex* root, bool forward) {
     clear();
     side_ = sideOf(forward);
-    labels_[root->index].distance = 0;
+    distances_[root->index] = 0;
     open(root->index);
 }
 
 double DijkstraShortestPathAlg::get_distance(const BaseVertex* vertex) {
-    const double& distance = labels_[vertex->index].distance;
+    const double& distance = distances_[vertex->index];
     settleBelow(distance);
     return distance;
 }
@@ -43,7 +43,7 @@ void DijkstraShortestPathAlg::improve2vertex(const BaseVertex* vertex, bool forw
 }
 
 std::optional<BasePath> DijkstraShortestPathAlg::update_cost_forward(const BaseVertex* vertex) {
-    const double before = labels_[vertex->index].distance;
+    const double before = distances_[vertex->index];
     pull_from_successors(vertex);
     const double distance = get_distance(vertex);
     if (distance >= before) return std::nullopt;
@@ -55,26 +55,30 @@ void DijkstraShortestPathAlg::correct_cost_backward(const BaseVertex* vertex) {
 }
 
 bool DijkstraShortestPathAlg::pull_from_successors(const BaseVertex* vertex) {
-    Label& label = labels_[vertex->index];
-    const double before = label.distance;
+    double& best = distances_[vertex->index];
+    const double before = best;
     graph_->for_each_edge(vertex->index, Graph::Side::Out, [&](int successor, double weight) {
-        const double distance = labels_[successor].distance + weight;
-        if (distance < label.distance) label = {distance, successor};
+        const double distance = distances_[successor] + weight;
+        if (distance >= best) return;
+        best = distance;
+        links_[vertex->index] = successor;
     });
-    return label.distance < before;
+    return best < before;
 }
 
 void DijkstraShortestPathAlg::clear() {
-    labels_.assign(graph_->vertex_count(), {});
-    openVertices_ = {};
+    distances_.assign(graph_->vertex_count(), Graph::DISCONNECT);
+    links_.assign(graph_->vertex_count(), kNoLink);
+    openVertices_.clear();
     arrivals_ = 0;
 }
 
 void DijkstraShortestPathAlg::relax(int index, Graph::Side side) {
-    const double base = labels_[index].distance;
+    const double base = distances_[index];
     graph_->for_each_edge(index, side, [&](int neighbour, double weight) {
-        if (base + weight >= labels_[neighbour].distance) return;
-        labels_[neighbour] = {base + weight, index};
+        if (base + weight >= distances_[neighbour]) return;
+        distances_[neighbour] = base + weight;
+        links_[neighbour] = index;
         open(neighbour);
     });
 }
@@ -84,14 +88,14 @@ void DijkstraShortestPathAlg::settleBelow(const double& distance) {
     while (!openVertices_.empty() && openVertices_.top().weight < distance) {
         const OpenVertex nearest = openVertices_.top();
         openVertices_.pop();
-        const bool isOutdated = nearest.weight > labels_[nearest.index].distance;
+        const bool isOutdated = nearest.weight > distances_[nearest.index];
         if (!isOutdated) relax(nearest.index, side_);
     }
 }
 
 std::vector<const BaseVertex*> DijkstraShortestPathAlg::wayToRoot(const BaseVertex* vertex) const {
     std::vector<const BaseVertex*> way;
-    for (int index = vertex->index; index != kNoLink; index = labels_[index].link) {
+    for (int index = vertex->index; index != kNoLink; index = links_[index]) {
         way.push_back(graph_->vertex_at(index));
     }
     return way;

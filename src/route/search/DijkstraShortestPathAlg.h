@@ -2,11 +2,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <queue>
 #include <vector>
 
 #include "route/search/BasePath.h"
 #include "route/search/Graph.h"
+#include "route/search/MinHeap.h"
 
 /// A tree of lightest routes, from its root (forward) or to it (reverse).
 ///
@@ -48,29 +48,26 @@ public:
 private:
     static constexpr int kNoLink = -1;
 
-    struct Label {
-        double distance = Graph::DISCONNECT;
-        int link = kNoLink;  ///< The neighbour toward the root.
-    };
-
     struct OpenVertex {
         double weight;
         std::uint32_t arrival;  ///< Of equal weights, the one that came first leaves first.
         int index;
 
-        bool operator>(const OpenVertex& other) const {
-            return weight != other.weight ? weight > other.weight : arrival > other.arrival;
+        /// Without branches, since the heap cannot foresee the outcome.
+        bool operator<(const OpenVertex& other) const {
+            return (weight < other.weight) | ((weight == other.weight) & (arrival < other.arrival));
         }
     };
 
-    void open(int index) { openVertices_.push({labels_[index].distance, arrivals_++, index}); }
+    void open(int index) { openVertices_.push({distances_[index], arrivals_++, index}); }
     void relax(int index, Graph::Side side);
     void settleBelow(const double& distance);
     std::vector<const BaseVertex*> wayToRoot(const BaseVertex* vertex) const;
 
     const Graph* graph_;
     Graph::Side side_ = Graph::Side::Out;
-    std::vector<Label> labels_;
-    std::priority_queue<OpenVertex, std::vector<OpenVertex>, std::greater<>> openVertices_;
+    std::vector<double> distances_;  ///< From the root, or `Graph::DISCONNECT`.
+    std::vector<int> links_;         ///< The neighbour toward the root, or `kNoLink`.
+    MinHeap<OpenVertex> openVertices_;
     std::uint32_t arrivals_ = 0;
 };
