@@ -73,6 +73,7 @@ void Graph::reset(std::shared_ptr<const PackedNetwork> network) {
     addedEdges_.clear();
     closed_.assign(network_->pathCount(), false);
     states_.assign(network_->vertices().size(), {});
+    hasMarkedVertex_ = false;
     markedEdges_.clear();
 }
 
@@ -184,4 +185,5 @@ void Graph::recover_removed_edge(std::pair<int, int> ids) {
 void Graph::recover_all() {
     markedEdges_.clear();
     for (VertexState& state : states_) state.isMarked = state.mayHaveMarkedEdge = false;
+    hasMarkedVertex_ = false;
 }

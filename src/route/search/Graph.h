@@ -76,7 +76,10 @@ public:
 
     // Marks
 
-    void remove_vertex(int id) { states_[obtain_index(id)].isMarked = true; }
+    void remove_vertex(int id) {
+        states_[obtain_index(id)].isMarked = true;
+        hasMarkedVertex_ = true;
+    }
     void recover_removed_vertex(int id) { states_[obtain_index(id)].isMarked = false; }
     void remove_edge(std::pair<int, int> ids);
     void recover_removed_edge(std::pair<int, int> ids);
@@ -111,6 +114,7 @@ private:
     std::vector<AddedEdge> addedEdges_;
     std::vector<bool> closed_;
     std::vector<VertexState> states_;
+    bool hasMarkedVertex_ = false;  ///< From the first mark until all are recovered. Until then no neighbour is hidden.
     std::unordered_set<std::uint64_t> markedEdges_;  ///< By the pair of indices.
 };
 
@@ -135,8 +139,9 @@ template <typename Visit>
 void Graph::for_each_edge(int index, Side side, Visit visit) const {
     const VertexState state = states_[index];
     if (state.isMarked) return;
+    const bool mayHideNeighbour = hasMarkedVertex_;
     for_each_original_edge(index, side, [&](int neighbour, double weight) {
-        const bool isHidden = states_[neighbour].isMarked ||
+        const bool isHidden = (mayHideNeighbour && states_[neighbour].isMarked) ||
                               (state.mayHaveMarkedEdge && (side == Side::Out ? is_edge_marked(index, neighbour)
                                                                              : is_edge_marked(neighbour, index)));
         if (!isHidden) visit(neighbour, weight);
