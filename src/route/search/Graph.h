@@ -114,7 +114,8 @@ private:
     std::vector<AddedEdge> addedEdges_;
     std::vector<bool> closed_;
     std::vector<VertexState> states_;
-    bool hasMarkedVertex_ = false;  ///< From the first mark until all are recovered. Until then no neighbour is hidden.
+    /// Set by a vertex's mark and cleared when all are recovered. While it is false, no neighbour is looked up.
+    bool hasMarkedVertex_ = false;
     std::unordered_set<std::uint64_t> markedEdges_;  ///< By the pair of indices.
 };
 
