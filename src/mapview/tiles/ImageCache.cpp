@@ -15,6 +15,7 @@ namespace {
 struct Writer {
     stage::Workers thread{1};  ///< One, so that two versions of a file reach the disk in the order in which they came.
     std::map<std::string, std::string> lastVersionByKey;
+    std::string sweptFolder;
 };
 
 Writer& writer() {
@@ -22,10 +23,19 @@ Writer& writer() {
     return *instance;
 }
 
+/// A process that was killed while it wrote a file leaves its temporary file behind.
+void sweepOnce(const std::string& folder) {
+    if (folder.empty() || writer().sweptFolder == folder) return;
+    writer().sweptFolder = folder;
+    writer().thread.post([folder] { stage::removeLeftovers(folder); });
+}
+
 }  // namespace
 
 std::string pathOf(const std::string& key) {
-    return stage::files().getWritablePath() + key;
+    const std::string& folder = stage::files().getWritablePath();
+    sweepOnce(folder);
+    return folder + key;
 }
 
 bool holdsVersion(const std::string& key, const std::string& version) {
@@ -47,7 +57,10 @@ stage::Job store(const std::string& key, const std::string& version, std::string
                  std::function<void(bool)> completion) {
     forgetVersion(key);
     writer().lastVersionByKey[key] = version;
-    auto write = [path = pathOf(key), bytes = std::move(bytes)] { return stage::writeFile(path, bytes); };
+    // Were the old version still on the disk, it would vouch for the new file after a crash.
+    auto write = [path = pathOf(key), bytes = std::move(bytes), isForgotten = stage::settings().durableFlush()] {
+        return isForgotten() && stage::writeFile(path, bytes);
+    };
     return writer().thread.run(std::move(write), [key, version, completion = std::move(completion)](bool stored) {
         if (stored && writer().lastVersionByKey[key] == version) {
             stage::settings().setText(key, version);

@@ -1,5 +1,7 @@
 #include "stage/services/Files.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +21,11 @@ namespace stage {
 namespace {
 
 constexpr off_t kMaxFileBytes = off_t{256} << 20;
+/// What `mkostemp` puts after the prefix of a temporary file.
+constexpr std::string_view kTemporarySuffix = "XXXXXX";
+
+/// A temporary file that was last written before this moment cannot belong to a write of this process.
+const auto kLoadedAt = std::filesystem::file_time_type::clock::now();
 
 class Descriptor {
 public:
@@ -104,13 +111,26 @@ std::error_code replaceWhole(const std::string& path, std::string_view bytes) {
     std::error_code error = makeFolders(folder);
     if (error) return error;
 
-    std::string temporary = (folder / kReservedFilePrefix).string() + "XXXXXX";
+    std::string temporary = (folder / kReservedFilePrefix).string() + std::string(kTemporarySuffix);
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.isOpen()) return lastError();
     error = writeToDisk(file, bytes);
     if (!error && std::rename(temporary.c_str(), path.c_str()) != 0) error = lastError();
     if (error) unlink(temporary.c_str());
     return error;
+}
+
+bool isTemporaryName(std::string_view name) {
+    const auto isTemplateLetter = [](char letter) { return std::isalnum(static_cast<unsigned char>(letter)) != 0; };
+    return name.size() == kReservedFilePrefix.size() + kTemporarySuffix.size() &&
+           name.substr(0, kReservedFilePrefix.size()) == kReservedFilePrefix &&
+           std::all_of(name.begin() + kReservedFilePrefix.size(), name.end(), isTemplateLetter);
+}
+
+bool isLeftover(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.is_regular_file(error) && isTemporaryName(entry.path().filename().native()) &&
+           entry.last_write_time(error) < kLoadedAt && !error;
 }
 
 std::error_code removeIfThere(const std::string& path) {
@@ -179,6 +199,16 @@ bool createFolders(const std::string& path) {
 
 bool removeFile(const std::string& path) {
     return check(removeIfThere(path), "remove", path);
+}
+
+void removeLeftovers(const std::string& folder) {
+    if (holdsNul(folder)) return;
+    std::error_code error;
+    const auto options = std::filesystem::directory_options::skip_permission_denied;
+    for (std::filesystem::recursive_directory_iterator entry(folder, options, error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (isLeftover(*entry)) removeFile(entry->path());
+    }
 }
 
 }  // namespace stage

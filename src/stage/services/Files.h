@@ -55,4 +55,8 @@ bool createFolders(const std::string& path);
 /// True if the file is gone afterwards, also when it never was there.
 bool removeFile(const std::string& path);
 
+/// Removes, at any depth below a folder, the temporary files of writes that an earlier process began and never ended.
+/// Those of this process's own writes stay. It waits for the disk, so it belongs on a worker.
+void removeLeftovers(const std::string& folder);
+
 }  // namespace stage

@@ -68,6 +68,12 @@ void Settings::flush() {
     saver().post([file = file_] { file->save(); });
 }
 
+std::function<bool()> Settings::durableFlush() {
+    flush();
+    if (!file_) return [] { return true; };
+    return [file = file_] { return file->save(); };
+}
+
 Settings& settings() {
     static LUM::Immortal<Settings> instance;
     Settings& store = *instance;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +30,9 @@ public:
     /// Sends the changes so far on their way to the disk, all or none, and does not wait for it. Changes that are never
     /// flushed end with the process.
     void flush();
+    /// Flushes, and gives a call for any thread that waits until what has been flushed so far is on the disk, and says
+    /// whether it is. Settings that are kept in memory count as written.
+    std::function<bool()> durableFlush();
 
 private:
     void set(const std::string& key, SettingsFile::Value value);

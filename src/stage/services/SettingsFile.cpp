@@ -127,10 +127,10 @@ bool SettingsFile::add(Changes changes) {
     return !changes_.empty();
 }
 
-void SettingsFile::save() {
+bool SettingsFile::save() {
     const std::lock_guard lock(diskMutex_);
     Changes changes = takeChanges();
-    if (changes.empty()) return;
+    if (changes.empty()) return true;
 
     std::error_code ignored;  // Without the folder, the write fails and says so.
     std::filesystem::create_directories(folder_, ignored);
@@ -141,10 +141,11 @@ void SettingsFile::save() {
     }
     if (code == SQLITE_OK) {
         failing_ = false;
-    } else {
-        report(code);
-        putBack(std::move(changes));
+        return true;
     }
+    report(code);
+    putBack(std::move(changes));
+    return false;
 }
 
 SettingsFile::Changes SettingsFile::takeChanges() {

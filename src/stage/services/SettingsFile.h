@@ -25,8 +25,8 @@ public:
     bool add(Changes changes);
 
     /// Writes the noted changes in one transaction. If that fails they are kept for the next time, and only the first
-    /// failure in a row is logged.
-    void save();
+    /// failure in a row is logged. True when no noted change is left unwritten.
+    bool save();
 
 private:
     Changes takeChanges();

@@ -5,6 +5,7 @@
 #include "stage/services/Files.h"
 #include "stage/services/Settings.h"
 #include "support/LogRecorder.h"
+#include "support/stage/FullDisk.h"
 #include "support/stage/TestImages.h"
 #include "support/view/Phone.h"
 #include "support/view/RecordingMapHost.h"
@@ -76,6 +77,23 @@ TEST_F(URLSpriteTest, ShowsADownloadThatCannotBeCached) {
     stage::writeFile(stage::files().getWritablePath() + "icons", "a file where the folder belongs");
     EXPECT_EQ(colorOfNew(), kRed);
     EXPECT_EQ(stage::settings().getText(kKey), "");
+}
+
+TEST_F(URLSpriteTest, AnOldVersionThatCannotBeForgottenOnDiskKeepsItsFile) {
+    const std::string folder = stage::files().getWritablePath();
+    EXPECT_EQ(colorOfNew(), kRed);
+    server.serve("/a", Reply::ok(png(kGreen)));
+    {
+        // Room for the image, but none for the settings' journal; and then the process is killed.
+        const FullDisk full(png(kGreen).size() + 100);
+        EXPECT_EQ(colorOfNew("2"), kGreen);
+        const TempFolder elsewhere;
+        stage::files().setWritablePath(elsewhere.path());
+        stage::settings();
+    }
+    stage::files().setWritablePath(folder);
+    EXPECT_EQ(stage::settings().getText(kKey), "1");
+    EXPECT_EQ(colorOfNew("1"), kRed);
 }
 
 TEST_F(URLSpriteTest, KeepsRubbishOutOfTheCacheAndAsksAgainAfterFiveSeconds) {

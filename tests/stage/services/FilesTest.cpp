@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include <gmock/gmock.h>
@@ -100,6 +101,23 @@ TEST(Files, EachFailureGivesOneErrorAndChangesNothing) {
     }
     EXPECT_THAT(folder.fileNames(), ElementsAre("huge", "sub/file"));
     EXPECT_EQ(readFile(file), "kept");
+}
+
+TEST(Files, OnlyTheTemporaryFilesOfAnEarlierProcessAreLeftovers) {
+    const TempFolder folder;
+    const auto age = [&](const std::string& name) {
+        const std::string path = folder.write(name, "x");
+        std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    };
+    for (const char* name : {"tiles/.stage-aB3xY9", ".stage-Q1w2E3"}) age(name);
+    for (const char* name : {".stage-settings.db", ".stage-settings.db-journal", ".stage-aB3xY", "tiles/0.png"}) {
+        age(name);
+    }
+    folder.write("tiles/.stage-Fresh1", "a write of this process, under way");
+
+    removeLeftovers(folder.path());
+    EXPECT_THAT(folder.fileNames(), ElementsAre(".stage-aB3xY", ".stage-settings.db", ".stage-settings.db-journal",
+                                                "tiles/.stage-Fresh1", "tiles/0.png"));
 }
 
 TEST(Md5, GivesUpperCaseDigitsWithLeadingZeros) {
