@@ -37,6 +37,7 @@ bool TileMap::initWithPrefix(const std::string& urlPrefix, const std::string& lo
             const std::string file = (duplicated.count(id) ? duplicatedTileIds.front() : id) + ".png";
             const auto tile = URLSprite::createWithURL(urlPrefix + file, localPrefix + file, tileVersion);
             tile->setContentSize(tileSize);
+            tile->setCellSize(tileSize);
             tile->setAnchorPoint(stage::anchor::kBottomLeft);
             tile->setPosition(tileSize.toVec2() * stage::Vec2(column, rowFromBottom));
             addChild(tile);

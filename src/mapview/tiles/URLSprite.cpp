@@ -58,7 +58,7 @@ std::string URLSprite::getBundleImagePath() const {
 
 RemoteImage* URLSprite::image() {
     if (!image_ && !isRefused_ && !url_.empty()) {
-        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_);
+        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_, cell_);
         isRefused_ = !image_;
     }
     return image_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "stage/draw/Sprite.h"
@@ -34,6 +35,10 @@ public:
     const std::string& getURL() const { return url_; }
     /// Holds if the sprite has not been in view yet.
     void setURL(std::string url) { url_ = std::move(url); }
+
+    /// Points that a download must fill, to within one, or be refused. For a tile, whose cell is known. It holds if the
+    /// sprite has not been in view yet.
+    void setCellSize(stage::Size points) { cell_ = points; }
 
     std::string getTextureKey() const;
     /// Creates the folders that lead to it. Empty for a key that is refused.
@@ -74,6 +79,7 @@ private:
     std::string url_;
     std::string textureKey_;
     std::string version_;
+    std::optional<stage::Size> cell_;
     LoadedCallback onLoaded_;
 };
 

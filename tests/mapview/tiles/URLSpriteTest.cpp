@@ -108,6 +108,24 @@ TEST_F(URLSpriteTest, KeepsRubbishOutOfTheCacheAndAsksAgainAfterFiveSeconds) {
     EXPECT_NE(sprite->getImage(), nullptr);
 }
 
+TEST_F(URLSpriteTest, ATileRefusesADownloadThatDoesNotFillItsCell) {
+    const auto tileOf = [&](const std::string& version) {
+        scene.removeAllChildren();
+        const auto tile = add(version);
+        tile->setCellSize({20, 20});
+        phone.play(1);
+        return tile;
+    };
+    server.serve("/a", Reply::ok(pngOf(plainImage(40, 44, kGreen))));
+    EXPECT_EQ(tileOf("1")->getImage(), nullptr);
+    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("do not fill its 20 x 20 points")));
+    EXPECT_FALSE(stage::fileExists(cacheFile()));
+
+    server.serve("/a", Reply::ok(png(kRed)));
+    EXPECT_EQ(tileOf("2")->getContentSize(), (stage::Size{20, 20}));
+    EXPECT_EQ(phone.picture().at(kInView), kRed);
+}
+
 TEST_F(URLSpriteTest, RefusesAKeyThatLeavesTheCacheFolder) {
     const auto sprite = add("1", "maps/1/../../../escaped.png");
     phone.play(1);

@@ -1,5 +1,6 @@
 #include "support/stage/LoopbackServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
@@ -58,6 +59,12 @@ Reply Reply::endless() {
     return {"HTTP/1.1 200 OK\r\n\r\n", Ending::Repeat, std::string(kChunkBytes, 'x')};
 }
 
+Reply Reply::trickle(Reply reply, std::size_t bytes, std::chrono::milliseconds pause) {
+    reply.trickleBytes = bytes;
+    reply.tricklePause = pause;
+    return reply;
+}
+
 /// One client, and the thread that talks to it.
 class LoopbackServer::Connection {
 public:
@@ -98,13 +105,24 @@ public:
 
     /// True if another request may follow.
     bool send(const Reply& reply) {
-        bool connected = send(reply.bytes);
+        bool connected = reply.trickleBytes ? trickle(reply) : send(reply.bytes);
         while (connected && reply.ending == Reply::Ending::Repeat) connected = send(reply.refrain);
         while (connected && reply.ending == Reply::Ending::Hang) connected = nextRequest().has_value();
         return connected && reply.ending == Reply::Ending::KeepAlive;
     }
 
 private:
+    bool trickle(const Reply& reply) {
+        std::string_view rest = reply.bytes;
+        bool connected = true;
+        while (connected && !rest.empty()) {
+            std::this_thread::sleep_for(reply.tricklePause);
+            connected = send(rest.substr(0, reply.trickleBytes));
+            rest.remove_prefix(std::min(reply.trickleBytes, rest.size()));
+        }
+        return connected;
+    }
+
     bool send(std::string_view bytes) {
         while (!bytes.empty()) {
             const long count = tls_ ? SSL_write(tls_.get(), bytes.data(), static_cast<int>(bytes.size()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <list>
@@ -24,12 +25,17 @@ struct Reply {
     static Reply hang() { return {{}, Ending::Hang, {}}; }
     /// Sends a body that never ends.
     static Reply endless();
+    /// Sends `reply` a few bytes at a time, with a pause before each.
+    static Reply trickle(Reply reply, std::size_t bytes, std::chrono::milliseconds pause);
 
     /// Sent as they are, the status line and the headers included.
     std::string bytes;
     Ending ending = Ending::Close;
     /// With `Ending::Repeat`: what is sent over and over after them.
     std::string refrain;
+    /// How many bytes go at a time; 0 for all at once.
+    std::size_t trickleBytes = 0;
+    std::chrono::milliseconds tricklePause{};
 };
 
 /// A real HTTP server on 127.0.0.1, on a free port, for as long as it lives. A path that it does not know gets 404.

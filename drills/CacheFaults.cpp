@@ -1,0 +1,339 @@
+// Shows a floor of tiles while the server, the disk and the process fail in turn, and checks every few frames that no
+// tile shows a wrong or partial image, and that the floor heals once the fault has gone.
+//
+// Usage: cache_faults [--rounds N] [--seed N] [gtest options...]
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include "drills/CacheDisk.h"
+#include "drills/Frames.h"
+#include "drills/TileBoard.h"
+#include "drills/TileServer.h"
+#include "stage/services/Files.h"
+#include "stage/services/HttpClient.h"
+#include "support/LogRecorder.h"
+#include "support/stage/Jobs.h"
+#include "support/view/Phone.h"
+#include "support/view/RecordingMapHost.h"
+
+extern char** environ;
+
+namespace LUM::drill {
+namespace {
+
+using namespace testing;
+using test::Phone;
+
+enum class Fault {
+    ServerFailure,
+    CutOff,
+    Silence,
+    SlowBytes,
+    Garbage,
+    TruncatedPng,
+    WrongSize,
+    TruncatedFiles,
+    DamagedSettings,
+    FullDisk,
+    ReadOnlyDisk,
+};
+constexpr Fault kFaults[] = {Fault::ServerFailure,   Fault::CutOff,       Fault::Silence,     Fault::SlowBytes,
+                             Fault::Garbage,         Fault::TruncatedPng, Fault::WrongSize,   Fault::TruncatedFiles,
+                             Fault::DamagedSettings, Fault::FullDisk,     Fault::ReadOnlyDisk};
+constexpr int kFaultCount = sizeof kFaults / sizeof kFaults[0];
+
+const char* nameOf(Fault fault) {
+    constexpr const char* kNames[] = {"server failure", "cut off",       "silence",       "slow bytes",
+                                      "garbage",        "truncated PNG", "wrong size",    "truncated files",
+                                      "damaged store",  "full disk",     "read-only disk"};
+    return kNames[static_cast<int>(fault)];
+}
+
+ServerFault serverFaultOf(Fault fault) {
+    constexpr ServerFault kServerFaults[] = {ServerFault::Failure,   ServerFault::CutOff,  ServerFault::Silence,
+                                             ServerFault::SlowBytes, ServerFault::Garbage, ServerFault::TruncatedPng,
+                                             ServerFault::WrongSize};
+    const int index = static_cast<int>(fault);
+    return index < static_cast<int>(std::size(kServerFaults)) ? kServerFaults[index] : ServerFault::None;
+}
+
+/// Only a new version goes to the server, or writes to the disk.
+bool needsNewVersion(Fault fault) {
+    return serverFaultOf(fault) != ServerFault::None || fault == Fault::FullDisk || fault == Fault::ReadOnlyDisk;
+}
+
+/// A request that hangs is given up after this, so that rounds stay short.
+constexpr std::chrono::milliseconds kStallTimeout{300};
+constexpr float kFaultSeconds = 2;
+/// Long enough for a tile that has nothing to show to ask again.
+constexpr float kHealSeconds = 8;
+constexpr float kWholeSeconds = 4;
+constexpr int kFramesPerPicture = 6;
+/// How many versions a writer may go through before it is killed.
+constexpr int kVersionsPerWriter = 300;
+constexpr int kFramesPerVersion = 9;
+constexpr int kShortestLifeMs = 150, kLongestLifeMs = 900;
+constexpr int kMinKills = 2, kRoundsPerKill = 4;
+constexpr std::chrono::milliseconds kSweepPoll{20};
+constexpr int kSweepPolls = 100;
+
+struct Options {
+    int rounds = kFaultCount;
+    unsigned seed = 1;
+    bool canMount = false;
+    std::string program;
+};
+
+Options& options() {
+    static Options instance;
+    return instance;
+}
+
+/// What the faults did, for the table at the end.
+struct Tally {
+    int rounds = 0;
+    int tilesWaiting = 0;   ///< With nothing to show when the fault ended,
+    int healedInPlace = 0;  ///< and of those, showing the newest version without a switch of floor.
+    int wrongPictures = 0;
+};
+
+/// Nonzero if it did not end by itself.
+int runToEnd(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+pid_t start(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv{options().program.data()};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = -1;
+    return posix_spawn(&child, options().program.c_str(), nullptr, nullptr, argv.data(), environ) == 0 ? child : -1;
+}
+
+/// Everything a process of the app needs to show the board on the cache.
+struct App {
+    explicit App(const std::string& cacheFolder, const std::string& urlPrefix) : board(urlPrefix) {
+        stage::files().setWritablePath(cacheFolder);
+        stage::http().options().stallTimeout = kStallTimeout;
+    }
+
+    test::LogRecorder log;
+    test::RecordingMapHost host;
+    Phone phone;
+    TileBoard board;
+    stage::Scene& scene = phone.show();
+};
+
+/// A child that shows one version after another until it is killed, so that it is always downloading or writing.
+int writeForever(const std::string& cacheFolder, const std::string& urlPrefix, int firstVersion) {
+    App app(cacheFolder, urlPrefix);
+    for (int version = firstVersion;; ++version) {
+        app.board.show(app.scene, version);
+        for (int frame = 0; frame < kFramesPerVersion; ++frame) frameWithoutWaiting();
+    }
+}
+
+/// A child that starts on the cache afresh. It fails if a tile ever shows other than `version`, if the tiles are not
+/// all shown in time, or if the leftovers of a killed write stay.
+int checkFresh(const std::string& cacheFolder, const std::string& urlPrefix, int version) {
+    App app(cacheFolder, urlPrefix);
+    app.board.show(app.scene, version);
+    const auto fail = [&](const std::vector<std::string>& faults) {
+        for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+        return EXIT_FAILURE;
+    };
+    const int frames = static_cast<int>(kWholeSeconds / Phone::kFrameSeconds);
+    for (int frame = 0;; ++frame) {
+        frameWithoutWaiting();
+        if (frame % kFramesPerPicture) continue;
+        const test::Screenshot picture = app.phone.picture();
+        if (auto faults = TileBoard::faultsIn(picture, version, version); !faults.empty()) return fail(faults);
+        if (TileBoard::gapsIn(picture, version).empty()) break;
+        if (frame > frames) return fail(TileBoard::gapsIn(picture, version));
+    }
+    // The sweep runs beside the first loads.
+    for (int wait = 0; CacheDisk::leftoverCountIn(cacheFolder) > 0; ++wait) {
+        if (wait == kSweepPolls) return fail({"the leftovers of a killed write stay"});
+        std::this_thread::sleep_for(kSweepPoll);
+    }
+    return EXIT_SUCCESS;
+}
+
+class CacheUnderFaults : public Test {
+protected:
+    CacheUnderFaults() { server.serveVersions(1, kVersionsPerWriter); }
+
+    ~CacheUnderFaults() override {
+        if (tallies.empty()) return;
+        std::printf("\n%-16s %7s %14s %16s %15s\n", "fault", "rounds", "tiles waiting", "healed in place",
+                    "wrong pictures");
+        for (const auto& [fault, tally] : tallies) {
+            std::printf("%-16s %7d %14d %16d %15d\n", nameOf(fault), tally.rounds, tally.tilesWaiting,
+                        tally.healedInPlace, tally.wrongPictures);
+        }
+    }
+
+    /// Plays frames for up to `seconds` or until `isDone`, and checks the pictures. False if it ran out of time.
+    bool play(float seconds, Tally& tally, const std::function<bool(const test::Screenshot&)>& isDone = {}) {
+        const int frames = static_cast<int>(seconds / Phone::kFrameSeconds);
+        for (int frame = 0; frame < frames; ++frame) {
+            frameWithoutWaiting();
+            if (frame % kFramesPerPicture) continue;
+            const test::Screenshot picture = app.phone.picture();
+            if (const auto faults = TileBoard::faultsIn(picture, 1, version); !faults.empty()) {
+                ++tally.wrongPictures;
+                ADD_FAILURE() << testing::PrintToString(faults);
+                picture.save("wrong-tile");
+            }
+            if (isDone && isDone(picture)) return true;
+        }
+        return !isDone;
+    }
+
+    void inject(Fault fault) {
+        server.setFault(serverFaultOf(fault));
+        switch (fault) {
+            case Fault::TruncatedFiles: return disk.truncateImages();
+            case Fault::DamagedSettings: return disk.damageSettings();
+            case Fault::FullDisk: return disk.fill();
+            case Fault::ReadOnlyDisk: return disk.setReadOnly(true);
+            default: return;
+        }
+    }
+
+    void heal() {
+        server.setFault(ServerFault::None);
+        disk.heal();
+    }
+
+    void playRound(Fault fault, bool isNewVersion) {
+        SCOPED_TRACE(nameOf(fault));
+        Tally& tally = tallies[fault];
+        ++tally.rounds;
+        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "before the fault";
+        version += isNewVersion;
+        inject(fault);
+        app.board.show(app.scene, version);
+        play(kFaultSeconds, tally);
+
+        std::vector<int> waiting;
+        for (int tile = 0; tile < TileBoard::kTiles; ++tile) {
+            if (!app.board.isShown(tile)) waiting.push_back(tile);
+        }
+        heal();
+        const auto allShown = [&](const test::Screenshot&) {
+            for (const int tile : waiting) {
+                if (!app.board.isShown(tile)) return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(play(kHealSeconds, tally, allShown)) << "a tile that had nothing to show stays empty";
+        tally.tilesWaiting += static_cast<int>(waiting.size());
+        tally.healedInPlace += allShown({app.phone.picture()}) ? static_cast<int>(waiting.size()) : 0;
+
+        app.board.show(app.scene, version);
+        const auto isWhole = [&](const test::Screenshot& picture) {
+            return TileBoard::gapsIn(picture, version).empty();
+        };
+        EXPECT_TRUE(play(kWholeSeconds, tally, isWhole))
+            << testing::PrintToString(TileBoard::gapsIn(app.phone.picture("not-healed"), version));
+        test::finishJobs();
+        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "after the fault";
+    }
+
+    CacheDisk disk{options().canMount};
+    TileServer server;
+    App app{disk.path(), server.urlPrefix()};
+    int version = 0;
+    std::map<Fault, Tally> tallies;
+};
+
+TEST_F(CacheUnderFaults, NoTileEverShowsAWrongImageAndTheFloorHeals) {
+    std::mt19937 random(options().seed);
+    for (int round = 0; round < options().rounds; ++round) {
+        const Fault fault = round < kFaultCount ? kFaults[round] : kFaults[random() % kFaultCount];
+        if (fault == Fault::ReadOnlyDisk && !disk.canBeReadOnly()) continue;
+        playRound(fault, round == 0 || needsNewVersion(fault) || (fault != Fault::TruncatedFiles && random() % 2 == 0));
+    }
+}
+
+TEST_F(CacheUnderFaults, AFreshProcessShowsRightlyWhatAKilledOneLeft) {
+    std::mt19937 random(options().seed);
+    const int kills = std::max(kMinKills, options().rounds / kRoundsPerKill);
+    int firstVersion = 1, leftovers = 0;
+    for (int round = 0; round < kills; ++round) {
+        const bool isMidDownload = round % 2 == 1;
+        SCOPED_TRACE(isMidDownload ? "killed while downloading" : "killed while writing");
+        server.serveVersions(firstVersion, firstVersion + kVersionsPerWriter);
+        server.setFault(isMidDownload ? ServerFault::SlowBytes : ServerFault::None);
+        const pid_t writer = start({"--write-forever", disk.path(), server.urlPrefix(), std::to_string(firstVersion)});
+        ASSERT_GT(writer, 0);
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution(kShortestLifeMs, kLongestLifeMs)(random)));
+        ::kill(writer, SIGKILL);
+        EXPECT_EQ(runToEnd(writer), -1);
+        server.setFault(ServerFault::None);
+
+        leftovers += disk.leftoverCount();
+        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty());
+        const int newest = std::max(firstVersion, TileBoard::newestOnDisk(disk.path()));
+        EXPECT_EQ(runToEnd(start({"--check-fresh", disk.path(), server.urlPrefix(), std::to_string(newest)})), 0);
+        EXPECT_EQ(disk.leftoverCount(), 0);
+        firstVersion = newest + 1;
+    }
+    std::printf("%d kills left %d temporary files, which the next process swept\n", kills, leftovers);
+}
+
+bool parseOptions(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--rounds") {
+            options().rounds = std::atoi(argv[i + 1]);
+        } else if (name == "--seed") {
+            options().seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1;
+}
+
+}  // namespace
+}  // namespace LUM::drill
+
+int main(int argc, char** argv) {
+    using namespace LUM::drill;
+    constexpr int kChildArguments = 5;
+    if (argc == kChildArguments && std::strcmp(argv[1], "--write-forever") == 0) {
+        return writeForever(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    if (argc == kChildArguments && std::strcmp(argv[1], "--check-fresh") == 0) {
+        return checkFresh(argv[2], argv[3], std::atoi(argv[4]));
+    }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    options().program = "/proc/self/exe";
+    char path[PATH_MAX] = {};
+    if (readlink("/proc/self/exe", path, sizeof path - 1) > 0) options().program = path;
+    options().canMount = CacheDisk::enterMountNamespace();
+    testing::InitGoogleTest(&argc, argv);
+    if (!parseOptions(argc, argv)) {
+        std::fprintf(stderr, "Usage: %s [--rounds N] [--seed N] [gtest options...]\n", argv[0]);
+        return EXIT_FAILURE;
+    }
+    if (!options().canMount) std::printf("Without the right to mount, the disk is never read-only here\n");
+    return RUN_ALL_TESTS();
+}

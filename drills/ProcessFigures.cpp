@@ -1,0 +1,50 @@
+#include "drills/ProcessFigures.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <GLES2/gl2.h>
+#include <malloc.h>
+
+#include "stage/draw/Texture.h"
+
+namespace LUM::drill {
+namespace {
+
+/// Far more than the map ever holds; GL gives out the lowest free names.
+constexpr GLuint kGlNamesScanned = 1 << 14;
+
+long readResidentKib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (word == "VmRSS:" && status >> word) return std::stol(word);
+    }
+    return -1;
+}
+
+int entriesIn(const char* folder) {
+    std::error_code ignored;
+    int count = 0;
+    for (std::filesystem::directory_iterator entry(folder, ignored), end; entry != end; entry.increment(ignored)) {
+        ++count;
+    }
+    return count;
+}
+
+int countGlTextures() {
+    int count = 0;
+    for (GLuint name = 1; name < kGlNamesScanned; ++name) count += glIsTexture(name);
+    return count;
+}
+
+}  // namespace
+
+ProcessFigures ProcessFigures::measure() {
+    // What the allocator keeps of freed memory is no leak, and it varies from one moment to the next.
+    malloc_trim(0);
+    // Listing the descriptors opens one more.
+    return {readResidentKib(), entriesIn("/proc/self/task"), entriesIn("/proc/self/fd") - 1,
+            stage::Texture::usage().count, countGlTextures()};
+}
+
+}  // namespace LUM::drill
