@@ -3,11 +3,12 @@
 //
 // Usage: cache_faults [--rounds N] [--seed N] [gtest options...]
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -36,50 +37,39 @@ namespace {
 using namespace testing;
 using test::Phone;
 
-enum class Fault {
-    ServerFailure,
-    CutOff,
-    Silence,
-    SlowBytes,
-    Garbage,
-    TruncatedPng,
-    WrongSize,
-    TruncatedFiles,
-    DamagedSettings,
-    FullDisk,
-    ReadOnlyDisk,
+enum class DiskFault { None, TruncatedFiles, DamagedSettings, Full, ReadOnly };
+
+struct Fault {
+    const char* name;
+    ServerFault server;
+    DiskFault disk;
+
+    /// Only a new version goes to the server, or writes to the disk and so finds damaged settings.
+    bool needsNewVersion() const { return server != ServerFault::None || disk != DiskFault::TruncatedFiles; }
 };
-constexpr Fault kFaults[] = {Fault::ServerFailure,   Fault::CutOff,       Fault::Silence,     Fault::SlowBytes,
-                             Fault::Garbage,         Fault::TruncatedPng, Fault::WrongSize,   Fault::TruncatedFiles,
-                             Fault::DamagedSettings, Fault::FullDisk,     Fault::ReadOnlyDisk};
-constexpr int kFaultCount = sizeof kFaults / sizeof kFaults[0];
 
-const char* nameOf(Fault fault) {
-    constexpr const char* kNames[] = {"server failure", "cut off",       "silence",       "slow bytes",
-                                      "garbage",        "truncated PNG", "wrong size",    "truncated files",
-                                      "damaged store",  "full disk",     "read-only disk"};
-    return kNames[static_cast<int>(fault)];
-}
+constexpr Fault kFaults[] = {
+    {"server failure", ServerFault::Failure, DiskFault::None},
+    {"cut off", ServerFault::CutOff, DiskFault::None},
+    {"silence", ServerFault::Silence, DiskFault::None},
+    {"slow bytes", ServerFault::SlowBytes, DiskFault::None},
+    {"garbage", ServerFault::Garbage, DiskFault::None},
+    {"truncated PNG", ServerFault::TruncatedPng, DiskFault::None},
+    {"wrong size", ServerFault::WrongSize, DiskFault::None},
+    {"truncated files", ServerFault::None, DiskFault::TruncatedFiles},
+    {"damaged store", ServerFault::None, DiskFault::DamagedSettings},
+    {"full disk", ServerFault::None, DiskFault::Full},
+    {"read-only disk", ServerFault::None, DiskFault::ReadOnly},
+};
+constexpr int kFaultCount = std::size(kFaults);
 
-ServerFault serverFaultOf(Fault fault) {
-    constexpr ServerFault kServerFaults[] = {ServerFault::Failure,   ServerFault::CutOff,  ServerFault::Silence,
-                                             ServerFault::SlowBytes, ServerFault::Garbage, ServerFault::TruncatedPng,
-                                             ServerFault::WrongSize};
-    const int index = static_cast<int>(fault);
-    return index < static_cast<int>(std::size(kServerFaults)) ? kServerFaults[index] : ServerFault::None;
-}
-
-/// Only a new version goes to the server, or writes to the disk.
-bool needsNewVersion(Fault fault) {
-    return serverFaultOf(fault) != ServerFault::None || fault == Fault::FullDisk || fault == Fault::ReadOnlyDisk;
-}
-
-/// A request that hangs is given up after this, so that rounds stay short.
-constexpr std::chrono::milliseconds kStallTimeout{300};
+/// A request that hangs is given up after this, so that rounds stay short. A busy machine, or one that runs the
+/// sanitizers, still answers in time.
+constexpr std::chrono::milliseconds kStallTimeout{2000};
 constexpr float kFaultSeconds = 2;
-/// Long enough for a tile that has nothing to show to ask again.
-constexpr float kHealSeconds = 8;
-constexpr float kWholeSeconds = 4;
+/// Long enough for a tile that has nothing to show to ask again several times. A round that heals ends early.
+constexpr float kHealSeconds = 30;
+constexpr float kWholeSeconds = 15;
 constexpr int kFramesPerPicture = 6;
 /// How many versions a writer may go through before it is killed.
 constexpr int kVersionsPerWriter = 300;
@@ -87,6 +77,7 @@ constexpr int kFramesPerVersion = 9;
 constexpr int kShortestLifeMs = 150, kLongestLifeMs = 900;
 constexpr int kMinKills = 2, kRoundsPerKill = 4;
 constexpr std::chrono::milliseconds kSweepPoll{20};
+constexpr std::chrono::milliseconds kWriterPoll{1};
 constexpr int kSweepPolls = 100;
 
 struct Options {
@@ -109,7 +100,7 @@ struct Tally {
     int wrongPictures = 0;
 };
 
-/// Nonzero if it did not end by itself.
+/// Its exit status, or -1 if a signal ended it.
 int runToEnd(pid_t child) {
     int status = 0;
     waitpid(child, &status, 0);
@@ -178,11 +169,12 @@ protected:
     CacheUnderFaults() { server.serveVersions(1, kVersionsPerWriter); }
 
     ~CacheUnderFaults() override {
-        if (tallies.empty()) return;
+        if (std::all_of(tallies.begin(), tallies.end(), [](const Tally& tally) { return tally.rounds == 0; })) return;
         std::printf("\n%-16s %7s %14s %16s %15s\n", "fault", "rounds", "tiles waiting", "healed in place",
                     "wrong pictures");
-        for (const auto& [fault, tally] : tallies) {
-            std::printf("%-16s %7d %14d %16d %15d\n", nameOf(fault), tally.rounds, tally.tilesWaiting,
+        for (int fault = 0; fault < kFaultCount; ++fault) {
+            const Tally& tally = tallies[fault];
+            std::printf("%-16s %7d %14d %16d %15d\n", kFaults[fault].name, tally.rounds, tally.tilesWaiting,
                         tally.healedInPlace, tally.wrongPictures);
         }
     }
@@ -204,14 +196,20 @@ protected:
         return !isDone;
     }
 
-    void inject(Fault fault) {
-        server.setFault(serverFaultOf(fault));
-        switch (fault) {
-            case Fault::TruncatedFiles: return disk.truncateImages();
-            case Fault::DamagedSettings: return disk.damageSettings();
-            case Fault::FullDisk: return disk.fill();
-            case Fault::ReadOnlyDisk: return disk.setReadOnly(true);
-            default: return;
+    long freshStartsOfSettings() const {
+        const auto errors = app.log.errors();
+        return std::count_if(errors.begin(), errors.end(),
+                             [](const std::string& line) { return line.find("start afresh") != std::string::npos; });
+    }
+
+    void inject(const Fault& fault) {
+        server.setFault(fault.server);
+        switch (fault.disk) {
+            case DiskFault::None: return;
+            case DiskFault::TruncatedFiles: return disk.truncateImages();
+            case DiskFault::DamagedSettings: return disk.damageSettings();
+            case DiskFault::Full: return disk.fill();
+            case DiskFault::ReadOnly: return disk.setReadOnly(true);
         }
     }
 
@@ -220,11 +218,13 @@ protected:
         disk.heal();
     }
 
-    void playRound(Fault fault, bool isNewVersion) {
-        SCOPED_TRACE(nameOf(fault));
-        Tally& tally = tallies[fault];
+    void playRound(int faultIndex, bool isNewVersion) {
+        const Fault& fault = kFaults[faultIndex];
+        SCOPED_TRACE(fault.name);
+        Tally& tally = tallies[faultIndex];
         ++tally.rounds;
         EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "before the fault";
+        const long freshStarts = freshStartsOfSettings();
         version += isNewVersion;
         inject(fault);
         app.board.show(app.scene, version);
@@ -235,15 +235,13 @@ protected:
             if (!app.board.isShown(tile)) waiting.push_back(tile);
         }
         heal();
-        const auto allShown = [&](const test::Screenshot&) {
-            for (const int tile : waiting) {
-                if (!app.board.isShown(tile)) return false;
-            }
-            return true;
+        const auto allShown = [&] {
+            return std::all_of(waiting.begin(), waiting.end(), [&](int tile) { return app.board.isShown(tile); });
         };
-        EXPECT_TRUE(play(kHealSeconds, tally, allShown)) << "a tile that had nothing to show stays empty";
+        EXPECT_TRUE(play(kHealSeconds, tally, [&](const test::Screenshot&) { return allShown(); }))
+            << "a tile that had nothing to show stays empty";
         tally.tilesWaiting += static_cast<int>(waiting.size());
-        tally.healedInPlace += allShown({app.phone.picture()}) ? static_cast<int>(waiting.size()) : 0;
+        tally.healedInPlace += allShown() ? static_cast<int>(waiting.size()) : 0;
 
         app.board.show(app.scene, version);
         const auto isWhole = [&](const test::Screenshot& picture) {
@@ -253,25 +251,41 @@ protected:
             << testing::PrintToString(TileBoard::gapsIn(app.phone.picture("not-healed"), version));
         test::finishJobs();
         EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "after the fault";
+        if (fault.disk != DiskFault::DamagedSettings) {
+            EXPECT_EQ(freshStartsOfSettings(), freshStarts) << "settings that were only out of reach were dropped";
+        }
     }
 
     CacheDisk disk{options().canMount};
     TileServer server;
     App app{disk.path(), server.urlPrefix()};
     int version = 0;
-    std::map<Fault, Tally> tallies;
+    std::array<Tally, kFaultCount> tallies{};
 };
 
 TEST_F(CacheUnderFaults, NoTileEverShowsAWrongImageAndTheFloorHeals) {
     std::mt19937 random(options().seed);
     for (int round = 0; round < options().rounds; ++round) {
-        const Fault fault = round < kFaultCount ? kFaults[round] : kFaults[random() % kFaultCount];
-        if (fault == Fault::ReadOnlyDisk && !disk.canBeReadOnly()) continue;
-        playRound(fault, round == 0 || needsNewVersion(fault) || (fault != Fault::TruncatedFiles && random() % 2 == 0));
+        const int index = round < kFaultCount ? round : static_cast<int>(random() % kFaultCount);
+        const Fault& fault = kFaults[index];
+        if (fault.disk == DiskFault::ReadOnly && !disk.canBeReadOnly()) continue;
+        // A truncated file is seen only if its version is still wanted.
+        playRound(index, round == 0 || fault.needsNewVersion());
     }
 }
 
+/// Kills a writer as soon as it has a temporary file, or at the end of its life.
+void killWhileWriting(pid_t writer, const std::string& cacheFolder, std::chrono::milliseconds life) {
+    const auto end = std::chrono::steady_clock::now() + life;
+    while (std::chrono::steady_clock::now() < end && CacheDisk::leftoverCountIn(cacheFolder) == 0) {
+        std::this_thread::sleep_for(kWriterPoll);
+    }
+    ::kill(writer, SIGKILL);
+}
+
 TEST_F(CacheUnderFaults, AFreshProcessShowsRightlyWhatAKilledOneLeft) {
+    // A real disk, where writing and syncing a file take long enough to be cut short.
+    const test::TempFolder cache;
     std::mt19937 random(options().seed);
     const int kills = std::max(kMinKills, options().rounds / kRoundsPerKill);
     int firstVersion = 1, leftovers = 0;
@@ -280,19 +294,23 @@ TEST_F(CacheUnderFaults, AFreshProcessShowsRightlyWhatAKilledOneLeft) {
         SCOPED_TRACE(isMidDownload ? "killed while downloading" : "killed while writing");
         server.serveVersions(firstVersion, firstVersion + kVersionsPerWriter);
         server.setFault(isMidDownload ? ServerFault::SlowBytes : ServerFault::None);
-        const pid_t writer = start({"--write-forever", disk.path(), server.urlPrefix(), std::to_string(firstVersion)});
+        const pid_t writer = start({"--write-forever", cache.path(), server.urlPrefix(), std::to_string(firstVersion)});
         ASSERT_GT(writer, 0);
-        std::this_thread::sleep_for(
-            std::chrono::milliseconds(std::uniform_int_distribution(kShortestLifeMs, kLongestLifeMs)(random)));
-        ::kill(writer, SIGKILL);
+        const std::chrono::milliseconds life(std::uniform_int_distribution(kShortestLifeMs, kLongestLifeMs)(random));
+        if (isMidDownload) {
+            std::this_thread::sleep_for(life);
+            ::kill(writer, SIGKILL);
+        } else {
+            killWhileWriting(writer, cache.path(), life);
+        }
         EXPECT_EQ(runToEnd(writer), -1);
         server.setFault(ServerFault::None);
 
-        leftovers += disk.leftoverCount();
-        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty());
-        const int newest = std::max(firstVersion, TileBoard::newestOnDisk(disk.path()));
-        EXPECT_EQ(runToEnd(start({"--check-fresh", disk.path(), server.urlPrefix(), std::to_string(newest)})), 0);
-        EXPECT_EQ(disk.leftoverCount(), 0);
+        leftovers += CacheDisk::leftoverCountIn(cache.path());
+        EXPECT_THAT(TileBoard::faultsOnDisk(cache.path()), IsEmpty());
+        const int newest = std::max(firstVersion, TileBoard::newestOnDisk(cache.path()));
+        EXPECT_EQ(runToEnd(start({"--check-fresh", cache.path(), server.urlPrefix(), std::to_string(newest)})), 0);
+        EXPECT_EQ(CacheDisk::leftoverCountIn(cache.path()), 0);
         firstVersion = newest + 1;
     }
     std::printf("%d kills left %d temporary files, which the next process swept\n", kills, leftovers);
