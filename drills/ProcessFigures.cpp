@@ -11,8 +11,9 @@
 namespace LUM::drill {
 namespace {
 
-/// Far more than the map ever holds; GL gives out the lowest free names.
-constexpr GLuint kGlNamesScanned = 1 << 14;
+/// GL may give each new texture a name above all earlier ones, but never one above the count of textures made: the
+/// uploads, and the few of the renderer's own.
+constexpr GLuint kRendererTextures = 16;
 
 long readResidentKib() {
     std::ifstream status("/proc/self/status");
@@ -31,20 +32,21 @@ int entriesIn(const char* folder) {
     return count;
 }
 
-int countGlTextures() {
+int countGlTextures(const stage::RenderCounters& counters) {
+    const auto highestName = static_cast<GLuint>(counters.textureUploads) + kRendererTextures;
     int count = 0;
-    for (GLuint name = 1; name < kGlNamesScanned; ++name) count += glIsTexture(name);
+    for (GLuint name = 1; name <= highestName; ++name) count += glIsTexture(name);
     return count;
 }
 
 }  // namespace
 
-ProcessFigures ProcessFigures::measure() {
+ProcessFigures ProcessFigures::measure(const stage::RenderCounters& counters) {
     // What the allocator keeps of freed memory is no leak, and it varies from one moment to the next.
     malloc_trim(0);
     // Listing the descriptors opens one more.
     return {readResidentKib(), entriesIn("/proc/self/task"), entriesIn("/proc/self/fd") - 1,
-            stage::Texture::usage().count, countGlTextures()};
+            stage::Texture::usage().count, countGlTextures(counters)};
 }
 
 }  // namespace LUM::drill

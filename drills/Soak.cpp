@@ -111,6 +111,8 @@ public:
         return arrived;
     }
 
+    ProcessFigures measure() { return ProcessFigures::measure(phone.gl().counters()); }
+
     int errorCount() const { return errors_; }
     const std::string& firstError() const { return firstError_; }
 
@@ -205,7 +207,7 @@ int run(const Options& options) {
     int arrived = 0, trips = 0;
     for (int reload = 0; reload <= options.reloads; ++reload) {
         soak.reloadVenue();
-        const ProcessFigures now = ProcessFigures::measure();
+        const ProcessFigures now = soak.measure();
         std::printf("after %4d trips: %7.1f MiB resident\n", trips, now.residentKib / kKib);
         if (reload == warmUpReloads) warm = now;
         if (reload == options.reloads) break;
@@ -214,7 +216,7 @@ int run(const Options& options) {
             arrived += soak.trip(kDestinations[trips % std::size(kDestinations)], kFloors[trips % std::size(kFloors)]);
         }
     }
-    const ProcessFigures end = ProcessFigures::measure();
+    const ProcessFigures end = soak.measure();
 
     const bool isFlat = report(warm, end);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
