@@ -17,6 +17,7 @@
 #include <gmock/gmock.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "drills/CacheDisk.h"
 #include "drills/Frames.h"
@@ -28,8 +29,6 @@
 #include "support/stage/Jobs.h"
 #include "support/view/Phone.h"
 #include "support/view/RecordingMapHost.h"
-
-extern char** environ;
 
 namespace LUM::drill {
 namespace {
@@ -229,12 +228,21 @@ protected:
         inject(fault);
         app.board.show(app.scene, version);
         play(kFaultSeconds, tally);
+        heal();
+        expectHealedInPlace(tally);
+        expectWholeOnTheNextFloorSwitch(tally);
+        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "after the fault";
+        if (fault.disk != DiskFault::DamagedSettings) {
+            EXPECT_EQ(freshStartsOfSettings(), freshStarts) << "settings that were only out of reach were dropped";
+        }
+    }
 
+    /// A tile that has nothing to show asks again. One that shows an older version keeps it while it is in view.
+    void expectHealedInPlace(Tally& tally) {
         std::vector<int> waiting;
         for (int tile = 0; tile < TileBoard::kTiles; ++tile) {
             if (!app.board.isShown(tile)) waiting.push_back(tile);
         }
-        heal();
         const auto allShown = [&] {
             return std::all_of(waiting.begin(), waiting.end(), [&](int tile) { return app.board.isShown(tile); });
         };
@@ -242,7 +250,9 @@ protected:
             << "a tile that had nothing to show stays empty";
         tally.tilesWaiting += static_cast<int>(waiting.size());
         tally.healedInPlace += allShown() ? static_cast<int>(waiting.size()) : 0;
+    }
 
+    void expectWholeOnTheNextFloorSwitch(Tally& tally) {
         app.board.show(app.scene, version);
         const auto isWhole = [&](const test::Screenshot& picture) {
             return TileBoard::gapsIn(picture, version).empty();
@@ -250,10 +260,6 @@ protected:
         EXPECT_TRUE(play(kWholeSeconds, tally, isWhole))
             << testing::PrintToString(TileBoard::gapsIn(app.phone.picture("not-healed"), version));
         test::finishJobs();
-        EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "after the fault";
-        if (fault.disk != DiskFault::DamagedSettings) {
-            EXPECT_EQ(freshStartsOfSettings(), freshStarts) << "settings that were only out of reach were dropped";
-        }
     }
 
     CacheDisk disk{options().canMount};
@@ -283,6 +289,24 @@ void killWhileWriting(pid_t writer, const std::string& cacheFolder, std::chrono:
     ::kill(writer, SIGKILL);
 }
 
+/// Starts a writer on the cache and kills it. The newest version that it stored, or its first.
+int killAWriter(TileServer& server, const std::string& cacheFolder, int firstVersion, bool isMidDownload,
+                std::chrono::milliseconds life) {
+    server.serveVersions(firstVersion, firstVersion + kVersionsPerWriter);
+    server.setFault(isMidDownload ? ServerFault::SlowBytes : ServerFault::None);
+    const pid_t writer = start({"--write-forever", cacheFolder, server.urlPrefix(), std::to_string(firstVersion)});
+    EXPECT_GT(writer, 0);
+    if (isMidDownload) {
+        std::this_thread::sleep_for(life);
+        ::kill(writer, SIGKILL);
+    } else {
+        killWhileWriting(writer, cacheFolder, life);
+    }
+    EXPECT_EQ(runToEnd(writer), -1);
+    server.setFault(ServerFault::None);
+    return std::max(firstVersion, TileBoard::newestOnDisk(cacheFolder));
+}
+
 TEST_F(CacheUnderFaults, AFreshProcessShowsRightlyWhatAKilledOneLeft) {
     // A real disk, where writing and syncing a file take long enough to be cut short.
     const test::TempFolder cache;
@@ -292,23 +316,11 @@ TEST_F(CacheUnderFaults, AFreshProcessShowsRightlyWhatAKilledOneLeft) {
     for (int round = 0; round < kills; ++round) {
         const bool isMidDownload = round % 2 == 1;
         SCOPED_TRACE(isMidDownload ? "killed while downloading" : "killed while writing");
-        server.serveVersions(firstVersion, firstVersion + kVersionsPerWriter);
-        server.setFault(isMidDownload ? ServerFault::SlowBytes : ServerFault::None);
-        const pid_t writer = start({"--write-forever", cache.path(), server.urlPrefix(), std::to_string(firstVersion)});
-        ASSERT_GT(writer, 0);
         const std::chrono::milliseconds life(std::uniform_int_distribution(kShortestLifeMs, kLongestLifeMs)(random));
-        if (isMidDownload) {
-            std::this_thread::sleep_for(life);
-            ::kill(writer, SIGKILL);
-        } else {
-            killWhileWriting(writer, cache.path(), life);
-        }
-        EXPECT_EQ(runToEnd(writer), -1);
-        server.setFault(ServerFault::None);
+        const int newest = killAWriter(server, cache.path(), firstVersion, isMidDownload, life);
 
         leftovers += CacheDisk::leftoverCountIn(cache.path());
         EXPECT_THAT(TileBoard::faultsOnDisk(cache.path()), IsEmpty());
-        const int newest = std::max(firstVersion, TileBoard::newestOnDisk(cache.path()));
         EXPECT_EQ(runToEnd(start({"--check-fresh", cache.path(), server.urlPrefix(), std::to_string(newest)})), 0);
         EXPECT_EQ(CacheDisk::leftoverCountIn(cache.path()), 0);
         firstVersion = newest + 1;

@@ -5,6 +5,7 @@
 // Usage: soak [--trips N] [--reloads N]
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -135,8 +136,8 @@ private:
     /// Frames, of which every sixth is drawn: software GL spends most of the time on drawing.
     void play(float seconds) {
         constexpr int kFramesPerDrawing = 6;
-        const int frames = static_cast<int>(seconds / Phone::kFrameSeconds + 0.5F);
-        for (int frame = 0; frame < frames; ++frame) {
+        const long frames = std::lround(seconds / Phone::kFrameSeconds);
+        for (long frame = 0; frame < frames; ++frame) {
             phone.frame();
             if (frame % kFramesPerDrawing == 0) phone.gl().drawFrame();
         }

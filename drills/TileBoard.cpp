@@ -131,12 +131,6 @@ bool TileBoard::isShown(int tile) const {
     return map_ && dynamic_cast<const URLSprite&>(*map_->getChildren().at(child)).getImage() != nullptr;
 }
 
-int TileBoard::shownCount() const {
-    int count = 0;
-    for (int tile = 0; tile < kTiles; ++tile) count += isShown(tile);
-    return count;
-}
-
 std::vector<std::string> TileBoard::faultsIn(const test::Screenshot& picture, int oldest, int newest) {
     return mismatches(picture, newest, [&](int tile, stage::Color seen) {
         for (int version = oldest; version <= newest; ++version) {

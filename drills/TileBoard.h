@@ -29,8 +29,7 @@ public:
 
     /// Replaces the scene's tile map with one of this version, as a switch of floor does.
     void show(stage::Scene& scene, int version);
-    /// The number of tiles that show a picture.
-    int shownCount() const;
+    /// Whether the tile shows a picture.
     bool isShown(int tile) const;
 
     /// What is wrong with the picture, if each tile may show nothing, or one of the versions from `oldest` to `newest`
