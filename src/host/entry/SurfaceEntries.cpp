@@ -12,6 +12,10 @@ using namespace LUM;
 
 namespace {
 
+/// More than any touch screen reports at once. Each finger is matched against the others, so a report of thousands
+/// would hold the rendering thread for seconds.
+constexpr jsize kMostFingers = 32;
+
 std::vector<std::string> textsOf(JNIEnv* env, jobjectArray strings) {
     std::vector<std::string> texts(env->GetArrayLength(strings));
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -83,6 +87,9 @@ SURFACE_ENTRY(void, nativeDrawFrame, (jfloat seconds), (seconds)) {
 SURFACE_ENTRY(void, nativeTouch, (jint phase, jintArray ids, jfloatArray xs, jfloatArray ys), (phase, ids, xs, ys)) {
     const auto knownPhase = enumerated(phase, stage::TouchPhase::Cancelled);
     if (!knownPhase || !mapApplication().requireLaunch("nativeTouch")) return;
+    if (const jsize count = ids ? env->GetArrayLength(ids) : 0; count > kMostFingers) {
+        return logError("Ignored a touch of %d fingers: no screen reports more than %d", count, kMostFingers);
+    }
     std::vector<stage::TouchSample> samples = samplesOf(env, ids, xs, ys);
     if (samples.empty()) return logError("Ignored a touch: its arrays are missing, empty or of different lengths");
     stage::director().handleTouches(*knownPhase, std::move(samples));

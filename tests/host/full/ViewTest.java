@@ -11,6 +11,7 @@ import com.veltrano.sample.Language;
 import com.veltrano.sample.Phone;
 import java.util.Arrays;
 import java.util.List;
+import java.util.stream.IntStream;
 import org.junit.jupiter.api.Test;
 
 class ViewTest extends Host {
@@ -46,6 +47,10 @@ class ViewTest extends Host {
         settle();
         assertEquals(1.5, save().getMapCoordScale() / scale, 0.05);
         Log.assertError("lengths", () -> QELMapSurface.nativeTouch(0, new int[2], new float[2], new float[1]));
+        final int fingers = 100_000;
+        int[] ids = IntStream.range(0, fingers).toArray();
+        float[] xs = new float[fingers], ys = new float[fingers];
+        Log.assertError("100000 fingers", () -> QELMapSurface.nativeTouch(0, ids, xs, ys));
     }
 
     @Test

@@ -33,14 +33,27 @@ public final class Phone {
     /** Gives the context up, as Android may when the app goes to the background. */
     public void pause() {
         QELMapSurface.nativePause();
-        context.close();
+        loseContext();
     }
 
     public void resumeWithNewContext() {
-        context = new EglContext(WIDTH_PX, HEIGHT_PX, QELMapSurface.nativeContextAttributes());
+        replaceContext();
         QELMapSurface.nativeSurfaceCreated(WIDTH_PX, HEIGHT_PX);
         QELMapSurface.nativeResume();
     }
+
+    /** Destroys the context, if there is one, and makes a new one current. The library is not told. */
+    public void replaceContext() {
+        loseContext();
+        context = new EglContext(WIDTH_PX, HEIGHT_PX, QELMapSurface.nativeContextAttributes());
+    }
+
+    public void loseContext() {
+        if (context != null) context.close();
+        context = null;
+    }
+
+    public boolean hasContext() { return context != null; }
 
     /** The last frame. */
     public BufferedImage picture() { return context.picture(); }

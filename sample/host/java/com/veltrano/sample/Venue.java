@@ -41,6 +41,9 @@ public final class Venue {
 
     public static Path sampleFile() { return Path.of(System.getProperty("qelmap.venue")); }
 
+    /** The venue document, with its URLs leading to the folder "www". */
+    public String document() { return json; }
+
     /** Hands the documents to the library. */
     public void load() throws IOException {
         QELMapConfig.nativeParseJson(json);
