@@ -16,7 +16,7 @@ import javax.imageio.ImageIO;
 final class Afterwards {
     private static final int GROUND = 1, FIRST_FLOOR = 2, LITTLE_OTTER = 203, ARRIVED = 3;
     private static final float ENTRANCE_X = 1024, ENTRANCE_Y = 2668;
-    private static final double SETTLE_SECONDS = 1.5;
+    private static final double SETTLE_SECONDS = 1.5, STRIDE_SECONDS = 0.01;
     /** The outer and the inner stroke of the route line. */
     private static final int[][] ROUTE_COLOURS = {{74, 144, 226}, {154, 198, 220}};
     private static final int COLOUR_TOLERANCE = 12;
@@ -38,12 +38,12 @@ final class Afterwards {
         this.venue = venue;
     }
 
-    /** What it found, in a line; the journal fails the run at the first thing that does not work. */
+    /** What it found, in a line. The journal fails the run at the first thing that does not work. */
     String check() {
         journal.call("the host comes back to the foreground", this::recover);
         journal.call("the sample venue opens", this::open);
         journal.call("a route to the Little Otter shows", this::showRoute);
-        journal.call("a walk along it arrives", this::walk);
+        walk();
         return String.format("a route of %.0f m, %d route pixels where there were %d, arrived",
                 getLastSearchTotalDistance(), routePixels, routePixelsBefore);
     }
@@ -90,12 +90,20 @@ final class Afterwards {
     }
 
     private void walk() {
-        host.timesHeard("onArrivalDestination");
         var walker = new Walker();
-        walker.follow(route);
-        hideOverViewMode();
-        setMapMode(MODE_NAVIGATION);
-        while (walker.step()) phone.play(0.01);
+        journal.call("guidance starts", () -> {
+            host.timesHeard("onArrivalDestination");
+            walker.follow(route);
+            hideOverViewMode();
+            setMapMode(MODE_NAVIGATION);
+        });
+        boolean[] walking = {true};
+        while (walking[0]) {
+            journal.call("a stride along the route", () -> {
+                walking[0] = walker.step();
+                phone.play(STRIDE_SECONDS);
+            });
+        }
         require(host.timesHeard("onArrivalDestination") > 0, "the walk did not arrive");
         require(qelGetCurrentNavitaionStep() == ARRIVED, "the step is " + qelGetCurrentNavitaionStep());
     }
@@ -129,7 +137,7 @@ final class Afterwards {
         return false;
     }
 
-    private static void require(boolean condition, String failure) {
-        if (!condition) throw new IllegalStateException(failure);
+    private void require(boolean condition, String failure) {
+        if (!condition) journal.fail(failure);
     }
 }
