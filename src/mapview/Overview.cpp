@@ -17,7 +17,9 @@ void Overview::show(const Room& room, stage::Vec2 destination, const Options& op
     room_ = room;
     parts_.floors.setDestination(engineDestination().value_or(destination));
     parts_.floors.shown()->poiLayer->deselectAllPOI();
-    if (options.followUserFloor) parts_.showFloorById(engine.getCurrentLocation().floor, false);
+    // The floor of the user's vertex, where a route from the user starts. The last fix may lie elsewhere: while an
+    // overview is open the vertex stays put.
+    if (options.followUserFloor) parts_.showFloorById(engine.getCurrentLocationVertex()->getMapId(), false);
 
     ResultPathNode& routeNode = *parts_.floors.shown()->routeNode;
     routeNode.setResult(route);

@@ -27,15 +27,18 @@ final class Afterwards {
     private final Journal journal;
     private final HostMoods host;
     private final Venue venue;
+    private final boolean resets;
     private PathResult route;
     private int routePixelsBefore;
     private int routePixels;
 
-    Afterwards(Phone phone, Journal journal, HostMoods host, Venue venue) {
+    /** Unless it `resets`, the host does not end the trip, leave the camera view or clear the last search first. */
+    Afterwards(Phone phone, Journal journal, HostMoods host, Venue venue, boolean resets) {
         this.phone = phone;
         this.journal = journal;
         this.host = host;
         this.venue = venue;
+        this.resets = resets;
     }
 
     /** What it found, in a line. The journal fails the run at the first thing that does not work. */
@@ -53,12 +56,14 @@ final class Afterwards {
         host.install();
         Language.ENGLISH.use();
         phone.resumeWithNewContext();
-        resetEngine();
-        init();
         setEnableDebug(false);
-        exitAr();
-        clearSearhResult();
-        setMapMode(MODE_BROWSE);
+        if (resets) {
+            resetEngine();
+            init();
+            exitAr();
+            clearSearhResult();
+            setMapMode(MODE_BROWSE);
+        }
         setDestinationThreshold(5);
         setRerouteThreshold(6);
         setPassDestinataionThreshold(10);

@@ -14,7 +14,7 @@ import java.util.stream.Collectors;
 
 /**
  * Calls the library at random, as no host should, and then shows that the sample venue still works.
- * Usage: AnyOrder [--calls N] [--seed S] [--hang-seconds T]
+ * Usage: AnyOrder [--calls N] [--seed S] [--hang-seconds T] [--no-reset]
  */
 public final class AnyOrder {
     private static final String SHARE_KEY = "key-of-the-any-order-run";
@@ -28,17 +28,20 @@ public final class AnyOrder {
     public static void main(String[] arguments) throws IOException {
         long calls = 100_000, seed = 1;
         double hangSeconds = 10;
-        for (int i = 0; i + 1 < arguments.length; i += 2) {
+        boolean resets = true;
+        for (int i = 0; i < arguments.length; ++i) {
             switch (arguments[i]) {
-                case "--calls" -> calls = Long.parseLong(arguments[i + 1]);
-                case "--seed" -> seed = Long.parseLong(arguments[i + 1]);
-                case "--hang-seconds" -> hangSeconds = Double.parseDouble(arguments[i + 1]);
+                case "--calls" -> calls = Long.parseLong(arguments[++i]);
+                case "--seed" -> seed = Long.parseLong(arguments[++i]);
+                case "--hang-seconds" -> hangSeconds = Double.parseDouble(arguments[++i]);
+                case "--no-reset" -> resets = false;
                 default -> throw new IllegalArgumentException("Unknown option " + arguments[i]);
             }
         }
         Path scratch = Path.of(System.getProperty("java.io.tmpdir"));
         Path journalFile = Path.of(System.getProperty("anyorder.journal", scratch.resolve("journal").toString()));
-        var journal = new Journal(journalFile, hangSeconds, "scripts/anyorder --calls " + calls + " --seed " + seed);
+        String replay = "scripts/anyorder --calls " + calls + " --seed " + seed + (resets ? "" : " --no-reset");
+        var journal = new Journal(journalFile, hangSeconds, replay);
         journal.note("seed " + seed + ", " + calls + " calls");
         long start = System.nanoTime();
 
@@ -72,13 +75,13 @@ public final class AnyOrder {
         long made = journal.count();
         double seconds = (System.nanoTime() - start) / 1e9;
         journal.note("the host comes to its senses");
-        String result = new Afterwards(phone, journal, host, venue).check();
+        String result = new Afterwards(phone, journal, host, venue, resets).check();
 
         System.out.printf("Seed %d: %d calls in %.0f s, no crash, hang or exception%n", seed, made, seconds);
         System.out.println("Calls by entry point: " + journal.counts());
         System.out.println("Seconds by entry point: " + journal.seconds());
         System.out.println("The slowest call: " + journal.slowest());
-        List<String> missed = Calls.NATIVES.stream().map(Method::getName).distinct()
+        List<String> missed = Natives.ALL.stream().map(Method::getName).distinct()
                 .filter(name -> !journal.counts().containsKey(name)).toList();
         if (!missed.isEmpty()) System.out.println("Not called: " + missed);
         System.out.println("Then the sample venue worked: " + result);

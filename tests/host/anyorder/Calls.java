@@ -11,15 +11,14 @@ import java.lang.reflect.Method;
 import java.lang.reflect.Modifier;
 import java.util.ArrayList;
 import java.util.Arrays;
-import java.util.Comparator;
 import java.util.List;
 import java.util.Map;
 import java.util.function.Consumer;
 import java.util.stream.Stream;
 
 /**
- * Calls the library's entry points at random, through the journal. Which calls it makes depends on the seed alone; those
- * that the host makes from inside callbacks depend on the callbacks too.
+ * Calls the library's entry points at random, through the journal. Which calls it makes depends on the seed alone;
+ * those that the host makes from inside callbacks depend on the callbacks too.
  */
 final class Calls {
     private static final float FRAME_SECONDS = 1f / 30;
@@ -30,14 +29,8 @@ final class Calls {
 
     private record Action(int weight, Runnable run) {}
 
-    static final List<Method> NATIVES =
-            Stream.of(QELMapConfig.class, QELMapSurface.class, QELMapActivity.class, AnalyticsLogger.class)
-                    .flatMap(type -> Stream.of(type.getDeclaredMethods()))
-                    .filter(method -> Modifier.isNative(method.getModifiers()))
-                    .sorted(Comparator.comparing(Method::toString))
-                    .toList();
     private static final List<Method> BETWEEN_FRAMES =
-            NATIVES.stream().filter(method -> !LIFECYCLE.contains(method.getName())).toList();
+            Natives.ALL.stream().filter(method -> !LIFECYCLE.contains(method.getName())).toList();
 
     private final Journal journal;
     private final Wild wild;
@@ -73,7 +66,7 @@ final class Calls {
         add(3, this::routeToAPlace);
         add(1, this::guide);
         add(1, this::loseContext);
-        for (Method method : NATIVES) add(1, () -> any(method, wild));
+        for (Method method : Natives.ALL) add(1, () -> any(method, wild));
     }
 
     /** Calls that a host might make before it has set the library up. */

@@ -9,6 +9,8 @@ import java.math.BigInteger;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.Map;
+import java.util.function.Consumer;
+import java.util.function.Supplier;
 
 /** A good document, and the ways to spoil it. Each spoilt copy comes with a line that says what was done to it. */
 final class Documents {
@@ -85,33 +87,35 @@ final class Documents {
         JsonElement here = root;
         String path = "$";
         for (int depth = 0; depth < MOST_DEPTH; ++depth) {
-            if (here.isJsonObject() && here.getAsJsonObject().size() > 0) {
-                JsonObject object = here.getAsJsonObject();
-                String key = wild.pick(new ArrayList<>(object.keySet()));
-                path += "." + key;
-                JsonElement next = object.get(key);
-                if (!next.isJsonPrimitive() && !next.isJsonNull() && wild.chance(0.75)) {
-                    here = next;
-                    continue;
-                }
-                object.add(key, odd);
-                return path;
+            Slot slot = Slot.anyIn(here, wild);
+            if (slot == null) break;
+            path += slot.name;
+            JsonElement next = slot.get.get();
+            if ((next.isJsonObject() || next.isJsonArray()) && wild.chance(0.75)) {
+                here = next;
+                continue;
             }
-            if (here.isJsonArray() && !here.getAsJsonArray().isEmpty()) {
-                JsonArray array = here.getAsJsonArray();
-                int index = wild.random().nextInt(array.size());
-                path += "[" + index + "]";
-                JsonElement next = array.get(index);
-                if (!next.isJsonPrimitive() && !next.isJsonNull() && wild.chance(0.75)) {
-                    here = next;
-                    continue;
-                }
-                array.set(index, odd);
-                return path;
-            }
-            break;
+            slot.set.accept(odd);
+            return path;
         }
         return path + " (left as it was)";
+    }
+
+    /** A member of an object or an item of an array. */
+    private record Slot(String name, Supplier<JsonElement> get, Consumer<JsonElement> set) {
+        static Slot anyIn(JsonElement container, Wild wild) {
+            if (container.isJsonObject() && container.getAsJsonObject().size() > 0) {
+                JsonObject object = container.getAsJsonObject();
+                String key = wild.pick(new ArrayList<>(object.keySet()));
+                return new Slot("." + key, () -> object.get(key), value -> object.add(key, value));
+            }
+            if (container.isJsonArray() && !container.getAsJsonArray().isEmpty()) {
+                JsonArray array = container.getAsJsonArray();
+                int index = wild.random().nextInt(array.size());
+                return new Slot("[" + index + "]", () -> array.get(index), value -> array.set(index, value));
+            }
+            return null;
+        }
     }
 
     private static void collectArrays(JsonElement element, List<JsonArray> arrays) {

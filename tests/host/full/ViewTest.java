@@ -9,6 +9,7 @@ import com.veltrano.qelmap.datamodel.MapState;
 import com.veltrano.qelmap.datamodel.NativeMapConfig;
 import com.veltrano.sample.Language;
 import com.veltrano.sample.Phone;
+import com.veltrano.sample.Walker;
 import java.util.Arrays;
 import java.util.List;
 import java.util.stream.IntStream;
@@ -75,6 +76,20 @@ class ViewTest extends Host {
         assertEquals(viewOf(saved), viewOf(AnalyticsLogger.getInstance().mapState));
         assertEquals(MODE_BROWSE, getMapMode());
         assertFalse(Arrays.equals(unselected, restingPixels()), "the selection shows");
+    }
+
+    @Test
+    void theOverviewOfANewRouteShowsItsFloorsAndNotTheLastFix() {
+        final int secondFloor = 3;
+        searchPathByPOI(FROM_USER, GOLDEN_HEN, true, PATHS_ALL);
+        showOverview();
+        // The map keeps the user where the routes start while an overview is open.
+        Walker.standAt(secondFloor, 1024, 1536);
+        settle();
+        searchPathByPOI(FROM_USER, LITTLE_OTTER, true, PATHS_ALL);
+        showOverview();
+        // As any overview of this route does; the floor of the fix has no part of it.
+        assertEquals(FIRST_FLOOR, save().getMapId());
     }
 
     @Test
