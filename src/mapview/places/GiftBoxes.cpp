@@ -117,7 +117,10 @@ void GiftBoxes::build(Node& layer, int mapId, const FloorPlan& plan) {
 }
 
 void GiftBoxes::clear() {
-    for (const RefPtr<GiftBox>& box : std::exchange(boxes_, {})) rootOf(*box).removeFromParent();
+    // Newest first: the layer's children then shrink from their end, and a document of many boxes costs no more to
+    // clear than to build.
+    const std::vector<RefPtr<GiftBox>> boxes = std::exchange(boxes_, {});
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) rootOf(**box).removeFromParent();
 }
 
 void GiftBoxes::markPlayed(int giftBoxId) {
