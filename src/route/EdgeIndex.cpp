@@ -10,8 +10,8 @@ bool hasPlace(const Vertex& vertex) {
 }  // namespace
 
 EdgeIndex::EdgeIndex(const std::vector<Edge*>& edges) {
-    std::map<int, std::vector<SegmentTree::Segment>> byFloor;
-    std::vector<SegmentTree::Segment> between;
+    std::map<int, std::vector<SegmentGrid::Segment>> byFloor;
+    std::vector<SegmentGrid::Segment> between;
     for (Edge* edge : edges) {
         const Vertex& from = *edge->getFromVertex();
         const Vertex& to = *edge->getToVertex();
@@ -24,7 +24,7 @@ EdgeIndex::EdgeIndex(const std::vector<Edge*>& edges) {
         }
     }
     for (const auto& [mapId, segments] : byFloor) floors_.emplace(mapId, segments);
-    betweenFloors_ = SegmentTree(between);
+    betweenFloors_ = SegmentGrid(between);
 }
 
 NearestEdge EdgeIndex::nearest(Point p, int mapId, const EdgeFilter& accepts) const {

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "route/SegmentTree.h"
+#include "route/SegmentGrid.h"
 
 namespace LUM {
 
@@ -20,8 +20,8 @@ public:
     NearestEdge nearestOnAnyFloor(Point p) const;
 
 private:
-    std::map<int, SegmentTree> floors_;
-    SegmentTree betweenFloors_;
+    std::map<int, SegmentGrid> floors_;
+    SegmentGrid betweenFloors_;
 };
 
 /// Both ends lie on one floor.

@@ -58,7 +58,7 @@ void expectSameAsScan(const VertexMap& graph, const Vertex& place) {
     const Edge* anywhere = scan(graph, p, [](Vertex* from, Vertex* to, Edge::PathType) { return Ends(from, to); }).edge;
     Ends found;
     graph.findCloestPolylineLocationToCoordinate(p, &found.first, &found.second);
-    EXPECT_EQ(found, Ends(anywhere->getFromVertex(), anywhere->getToVertex()));
+    EXPECT_EQ(found, anywhere ? Ends(anywhere->getFromVertex(), anywhere->getToVertex()) : Ends());
 }
 
 TEST(Snapping, AgreesWithAPlainScanOnRandomGraphsAndOverTheirVertices) {
@@ -83,6 +83,72 @@ TEST(Snapping, AgreesWithAPlainScanOnRandomGraphsAndOverTheirVertices) {
             const Vertex place(-999, {coordinate() - stray, coordinate()}, 1 + below(3));
             expectSameAsScan(graph, place);
             expectSameAsScan(overTheVertices, place);
+        }
+    }
+}
+
+/// Nodes on floor 1 at the given places, joined by paths from each to the next in the pairs.
+VertexMap networkOf(const std::vector<Point>& places, const std::vector<std::pair<int, int>>& joins) {
+    std::vector<Data::Node> nodes;
+    for (std::size_t i = 0; i < places.size(); ++i) nodes.push_back({int(i), 1, {}, places[i].x, places[i].y});
+    std::vector<Data::Path> paths;
+    for (const auto& [from, to] : joins) paths.push_back({int(paths.size()) + 1, 1, from, to, false, 1, 1});
+    return VertexMap(nodes, paths);
+}
+
+std::vector<std::pair<int, int>> chain(int count) {
+    std::vector<std::pair<int, int>> joins;
+    for (int i = 1; i < count; ++i) joins.emplace_back(i - 1, i);
+    return joins;
+}
+
+TEST(Snapping, AgreesWithAPlainScanOnDegenerateNetworks) {
+    std::vector<Point> onePoint(6, {7, 7});
+    std::vector<Point> line;
+    for (int i = 0; i < 30; ++i) line.push_back({i * 3.0F, 5});
+    // Many short segments in a corner, and long ones across, which lie in many cells each.
+    std::vector<Point> corridors = {{0, 0}, {1e4F, 0}, {0, 1e4F}, {1e4F, 1e4F}};
+    for (int i = 0; i < 60; ++i) corridors.push_back({float(i % 8), float(i / 8)});
+    std::vector<std::pair<int, int>> corridorJoins = {{0, 3}, {1, 2}, {0, 1}};
+    for (int i = 5; i < 64; ++i) corridorJoins.emplace_back(i - 1, i);
+    // Lattice points joined to their right and lower neighbours, both ways, so that cell middles tie four ways.
+    std::vector<Point> lattice;
+    std::vector<std::pair<int, int>> latticeJoins;
+    for (int i = 0; i < 25; ++i) {
+        lattice.push_back({i % 5 * 10.0F, i / 5 * 10.0F});
+        for (const int next : {i % 5 < 4 ? i + 1 : -1, i < 20 ? i + 5 : -1}) {
+            if (next < 0) continue;
+            latticeJoins.emplace_back(i, next);
+            latticeJoins.emplace_back(next, i);
+        }
+    }
+    const struct {
+        const char* name;
+        std::vector<Point> places;
+        std::vector<std::pair<int, int>> joins;
+    } cases[] = {
+        {"no paths", {{1, 1}, {2, 2}}, {}},
+        {"one segment", {{0, 0}, {10, 0}}, {{0, 1}}},
+        {"zero length", {{5, 5}, {5, 5}, {9, 5}}, {{0, 1}, {1, 2}, {1, 0}}},
+        {"all on one point", onePoint, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 0}, {3, 1}}},
+        {"a line", line, chain(30)},
+        {"corridors", corridors, corridorJoins},
+        {"ties", lattice, latticeJoins},
+    };
+    const Point offsets[] = {{0, 0},       {5, 5},     {-1e4F, 0},    {0, 1e4F}, {3e3F, -3e3F},
+                             {1e6F, 1e6F}, {-1e6F, 3}, {2e7F, -2e7F}, {0, 5e7F}};
+    for (const auto& [name, places, joins] : cases) {
+        SCOPED_TRACE(name);
+        const VertexMap graph = networkOf(places, joins);
+        std::vector<Point> queries;
+        for (const Point place : places) queries.push_back(place);
+        for (const Point offset : offsets) queries.push_back({places[0].x + offset.x, places[0].y + offset.y});
+        for (int i = 0; i < 16; ++i) queries.push_back({lattice[i].x + 5, lattice[i].y + 5});
+        for (const Point p : queries) {
+            for (const int mapId : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << p.x << ", " << p.y << " on " << mapId);
+                expectSameAsScan(graph, Vertex(-999, p, mapId));
+            }
         }
     }
 }

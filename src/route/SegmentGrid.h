@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "route/Vertex.h"
+
+namespace LUM {
+
+/// The point of an edge that is nearest to some position. There is no edge while nothing has been found.
+struct NearestEdge {
+    Edge* edge = nullptr;
+    Point point;
+    float distance = std::numeric_limits<float>::max();
+};
+
+using EdgeFilter = std::function<bool(const Edge&)>;
+
+/// Line segments sorted into square cells of a few segments each, so that a search for the nearest one looks at the
+/// cells around the position alone, however many there are.
+class SegmentGrid {
+public:
+    struct Segment {
+        Point a;
+        Point b;
+        Edge* edge = nullptr;
+    };
+
+    SegmentGrid() = default;
+    /// The segments' ends must be finite.
+    explicit SegmentGrid(const std::vector<Segment>& segments);
+
+    /// Replaces `best` when an accepted edge is nearer to p. Of equally near edges the one from the lowest vertex id
+    /// wins, and of those the newest.
+    void improve(NearestEdge& best, Point p, const EdgeFilter& accepts) const;
+
+private:
+    /// A rectangle of cells, first and last included.
+    struct Cells {
+        int left;
+        int top;
+        int right;
+        int bottom;
+    };
+
+    static double area(const Cells& cells);
+    Cells cellsAround(const Segment& segment) const;
+    template <typename Visit>
+    void forEachCell(const std::vector<Segment>& segments, Visit visit) const;
+    int columnOf(double x) const;
+    int rowOf(double y) const;
+    double leastDistanceTo(const Cells& cells, Point p) const;
+    double leastDistanceOutside(const Cells& searched, Point p) const;
+    void searchCell(int column, int row, NearestEdge& best, Point p, const EdgeFilter& accepts) const;
+
+    double left_ = 0;
+    double top_ = 0;
+    double cellSize_ = 1;
+    /// The largest coordinate, which bounds the rounding errors of a distance.
+    double magnitude_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    /// A segment lies in every cell that its box touches. Those of cell i start at firstOfCell_[i].
+    std::vector<std::size_t> firstOfCell_;
+    std::vector<Segment> inCells_;
+};
+
+}  // namespace LUM
