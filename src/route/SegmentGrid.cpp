@@ -129,35 +129,40 @@ double SegmentGrid::leastDistanceOutside(const Cells& searched, Point p) const {
     return least;
 }
 
+void SegmentGrid::searchCell(int column, int row, NearestEdge& best, Point p, const EdgeFilter& accepts) const {
+    if (leastDistanceTo({column, row, column, row}, p) > best.distance) return;
+    const std::size_t cell = std::size_t(row) * columns_ + column;
+    for (std::size_t i = firstOfCell_[cell]; i < firstOfCell_[cell + 1]; ++i) consider(inCells_[i], best, p, accepts);
+}
+
+SegmentGrid::Cells SegmentGrid::searchRing(int column, int row, int ring, NearestEdge& best, Point p,
+                                           const EdgeFilter& accepts) const {
+    const Cells square{std::max(column - ring, 0), std::max(row - ring, 0), std::min(column + ring, columns_ - 1),
+                       std::min(row + ring, rows_ - 1)};
+    const auto searchRow = [&](int r) {
+        for (int c = square.left; c <= square.right; ++c) searchCell(c, r, best, p, accepts);
+    };
+    const auto searchColumn = [&](int c) {
+        for (int r = std::max(row - ring + 1, 0); r <= std::min(row + ring - 1, rows_ - 1); ++r) {
+            searchCell(c, r, best, p, accepts);
+        }
+    };
+    if (row - ring >= 0) searchRow(row - ring);
+    if (ring == 0) return square;
+    if (row + ring < rows_) searchRow(row + ring);
+    if (column - ring >= 0) searchColumn(column - ring);
+    if (column + ring < columns_) searchColumn(column + ring);
+    return square;
+}
+
 void SegmentGrid::improve(NearestEdge& best, Point p, const EdgeFilter& accepts) const {
     if (inCells_.empty() || !p.isFinite()) return;
     const int column = columnOf(p.x);
     const int row = rowOf(p.y);
-    const auto search = [&](int c, int r) {
-        if (leastDistanceTo({c, r, c, r}, p) > best.distance) return;
-        const auto first = inCells_.begin() + firstOfCell_[std::size_t(r) * columns_ + c];
-        const auto last = inCells_.begin() + firstOfCell_[std::size_t(r) * columns_ + c + 1];
-        for (auto segment = first; segment != last; ++segment) consider(*segment, best, p, accepts);
-    };
     // Rings of cells around p's, until nothing beyond them can be as near as the best.
     for (int ring = 0;; ++ring) {
-        const Cells square{std::max(column - ring, 0), std::max(row - ring, 0), std::min(column + ring, columns_ - 1),
-                           std::min(row + ring, rows_ - 1)};
-        if (row - ring >= 0) {
-            for (int c = square.left; c <= square.right; ++c) search(c, row - ring);
-        }
-        if (ring > 0 && row + ring < rows_) {
-            for (int c = square.left; c <= square.right; ++c) search(c, row + ring);
-        }
-        const int innerTop = std::max(row - ring + 1, 0);
-        const int innerBottom = std::min(row + ring - 1, rows_ - 1);
-        if (ring > 0 && column - ring >= 0) {
-            for (int r = innerTop; r <= innerBottom; ++r) search(column - ring, r);
-        }
-        if (ring > 0 && column + ring < columns_) {
-            for (int r = innerTop; r <= innerBottom; ++r) search(column + ring, r);
-        }
-        if (leastDistanceOutside(square, p) > best.distance) return;
+        const Cells searched = searchRing(column, row, ring, best, p, accepts);
+        if (leastDistanceOutside(searched, p) > best.distance) return;
     }
 }
 

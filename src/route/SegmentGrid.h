@@ -54,6 +54,8 @@ private:
     double leastDistanceTo(const Cells& cells, Point p) const;
     double leastDistanceOutside(const Cells& searched, Point p) const;
     void searchCell(int column, int row, NearestEdge& best, Point p, const EdgeFilter& accepts) const;
+    /// Searches the cells at `ring` steps from (column, row), and gives the square that they bound.
+    Cells searchRing(int column, int row, int ring, NearestEdge& best, Point p, const EdgeFilter& accepts) const;
 
     double left_ = 0;
     double top_ = 0;
