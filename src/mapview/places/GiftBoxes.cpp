@@ -71,9 +71,9 @@ GiftBox::Nodes createNodes() {
 }
 
 RefPtr<GiftBox> addBox(Node& layer, const FloorPlan& plan, const Data::GiftboxMarker& marker) {
-    const Vec2 position(marker.x, marker.y);
-    RefPtr<GiftBox> box = GiftBox::create(marker.id, createNodes(), position, marker.mapId, marker);
-    box->setPlayable(venueData().getGiftBoxPlayableById(marker.id));
+    const Vec2 position(marker.getX(), marker.getY());
+    RefPtr<GiftBox> box = GiftBox::create(marker.getId(), createNodes(), position, marker.getMapId(), marker);
+    box->setPlayable(venueData().getGiftBoxPlayableById(marker.getId()));
 
     const RefPtr<Node> root = Node::create();
     root->setPosition(plan.toNode(position));
@@ -111,7 +111,8 @@ void GiftBoxes::build(Node& layer, int mapId, const FloorPlan& plan) {
     clear();
     const bool isMember = !coreEngine().memberId.empty();
     for (const Data::GiftboxMarker& marker : venueData().giftboxMarkers()) {
-        if (marker.mapId == mapId && (isMember || !marker.zavClub)) boxes_.push_back(addBox(layer, plan, marker));
+        if (marker.getMapId() != mapId || (marker.isZavClub() && !isMember)) continue;
+        boxes_.push_back(addBox(layer, plan, marker));
     }
     areNew_ = true;
 }

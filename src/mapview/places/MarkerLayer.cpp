@@ -33,11 +33,11 @@ RefPtr<Node> createText(const std::string& text) {
 RefPtr<Node> createNode(const Data::Marker& marker, const FloorPlan& plan) {
     const int language = coreEngine().getLangId();
     const std::string& url = marker.getImage(language);
-    RefPtr<Node> node = url.empty() ? createText(marker.getContent(language)) : createPicture(url, marker.id);
-    node->setPosition(plan.toNode(stage::Vec2(marker.x, marker.y)));
-    node->setTag(marker.id);
-    node->setLocalZOrder(marker.zIndex);
-    node->setGlobalZOrder(static_cast<float>(marker.zIndex));
+    RefPtr<Node> node = url.empty() ? createText(marker.getContent(language)) : createPicture(url, marker.getId());
+    node->setPosition(plan.toNode(stage::Vec2(marker.getX(), marker.getY())));
+    node->setTag(marker.getId());
+    node->setLocalZOrder(marker.getZIndex());
+    node->setGlobalZOrder(static_cast<float>(marker.getZIndex()));
     startFaded(*node, false);
     return node;
 }
@@ -51,7 +51,7 @@ RefPtr<MarkerLayer> MarkerLayer::create(const std::vector<Data::Marker>& markers
 MarkerLayer::MarkerLayer(const std::vector<Data::Marker>& markers, int mapId, stage::Size size) {
     Node::setContentSize(size);
     for (const Data::Marker& marker : markers) {
-        if (marker.mapId == mapId) markers_.push_back({marker, nullptr});
+        if (marker.getMapId() == mapId) markers_.push_back({marker, nullptr});
     }
 }
 

@@ -57,7 +57,7 @@ POILayer::POILayer(const std::vector<Data::POI>& pois, const std::vector<Data::P
     : mapId_(mapId) {
     Node::setContentSize(size);
     std::copy_if(pois.begin(), pois.end(), std::back_inserter(records_),
-                 [mapId](const Data::POI& poi) { return poi.mapId == mapId; });
+                 [mapId](const Data::POI& poi) { return poi.getMapId() == mapId; });
     for (const Data::Promotion& promotion : promotions) {
         firstPromotionByPoiId_.try_emplace(promotion.referenceId, promotion);
     }

@@ -44,7 +44,7 @@ RefPtr<URLSprite> createImage(const std::string& url, std::string textureKey) {
 }
 
 RefPtr<Node> createSelectionMarker(const Data::POI& record) {
-    RefPtr<Node> marker = createImage(record.markerImage, formatString("poi/marker_%d.png", record.id));
+    RefPtr<Node> marker = createImage(record.getMarkerImage(), formatString("poi/marker_%d.png", record.getId()));
     marker->setGlobalZOrder(kSelectionMarkerGlobalZ);
     marker->setAnchorPoint(stage::anchor::kBottomCentre);
     startFaded(*marker, false);
@@ -52,22 +52,22 @@ RefPtr<Node> createSelectionMarker(const Data::POI& record) {
 }
 
 RefPtr<Node> createCategoryImage(const Data::POI& record) {
-    if (!record.poiSubCatLink.empty()) {
-        return createImage(record.poiSubCatLink,
-                           formatString("poi_sub_cat/%d_%d.png", record.type, record.poiSubCatId));
+    if (!record.getPoiSubCatLink().empty()) {
+        return createImage(record.getPoiSubCatLink(),
+                           formatString("poi_sub_cat/%d_%d.png", record.getType(), record.getPoiSubCatId()));
     }
     const auto& categories = venueData().poiCategories();
-    const auto found = categories.find(record.poiCategoryId);
+    const auto found = categories.find(record.getPoiCategoryId());
     if (found == categories.end()) return URLSprite::create();
 
     const auto& [id, category] = *found;
-    if (category.mapImage.empty()) return createImage(category.image, formatString("poi_cat/%d.png", id));
+    if (category.getMapImage().empty()) return createImage(category.getImage(), formatString("poi_cat/%d.png", id));
     return createImage(category.mapImage, formatString("poi_cat/map_image_%d.png", id));
 }
 
 RefPtr<Node> createName(const Data::POI& record) {
     const RefPtr<stage::Label> name =
-        QELLabel::createWithTTF(venueText(record.name), QELLabel::kMediumFont, kNameFontSize, {kNameWidth, 0},
+        QELLabel::createWithTTF(venueText(record.getName()), QELLabel::kMediumFont, kNameFontSize, {kNameWidth, 0},
                                 stage::HorizontalAlignment::Centre, stage::VerticalAlignment::Centre);
     name->setAnchorPoint(stage::anchor::kTopCentre);
     name->setTextColor(stage::color::kBlack);
@@ -81,7 +81,7 @@ RefPtr<Node> createIcon(const Data::POI& record, const RefPtr<Node>& categoryIma
     blank->setPosition(centre);
     name->setPosition({centre.x, -kNameGap});
     categoryImage->setPosition(centre + kCategoryImageLift);
-    categoryImage->setScale(record.type == kFullSizePoiType ? 1 : kCategoryImageScale);
+    categoryImage->setScale(record.getType() == kFullSizePoiType ? 1 : kCategoryImageScale);
 
     RefPtr<Node> icon = Node::create();
     icon->setAnchorPoint(stage::anchor::kCentre);
@@ -117,7 +117,7 @@ void showSelectionMarker(Node& marker, bool show) {
 
 RefPtr<PointOfInterest> addPointOfInterest(Node& layer, const FloorPlan& plan, const Data::POI& record,
                                            const Data::Promotion* promotion) {
-    const Vec2 position(record.x, record.y);
+    const Vec2 position(record.getX(), record.getY());
     const bool hasBanner = promotion && promotion->promotionType == kBannerPromotionType;
     const RefPtr<Node> banner = hasBanner ? createPromotionBanner(*promotion) : nullptr;
     const RefPtr<Node> selectionMarker = createSelectionMarker(record);
@@ -132,12 +132,12 @@ RefPtr<PointOfInterest> addPointOfInterest(Node& layer, const FloorPlan& plan, c
     root->addChild(icon);
     if (banner) root->addChild(banner);
     root->addChild(selectionMarker, kSelectionMarkerZ);
-    layer.addChild(root, record.zIndex);
+    layer.addChild(root, record.getZIndex());
 
     RefPtr<PointOfInterest> point =
-        PointOfInterest::create(record.id, icon, selectionMarker, banner, squareAround(position, plan), position,
-                                record.mapId, firstOf(record.nodeIds), record);
-    point->setNormalImageKey(record.markerImage);
+        PointOfInterest::create(record.getId(), icon, selectionMarker, banner, squareAround(position, plan), position,
+                                record.getMapId(), firstOf(record.getNodeIds()), record);
+    point->setNormalImageKey(record.getMarkerImage());
     point->setMarker(categoryImage);
     point->setPushPinNode(pushPin);
     return point;

@@ -13,7 +13,7 @@ struct ViewPose {
     /// Whether a venue record's zoom range, ends included, holds the scale.
     template <typename Record>
     bool isInZoomRangeOf(const Record& record) const {
-        return record.mapZoomMin <= scale && scale <= record.mapZoomMax;
+        return record.getMapZoomMin() <= scale && scale <= record.getMapZoomMax();
     }
 
     /// Makes a node on the floor show upright and at its own size.
