@@ -9,6 +9,7 @@ namespace {
 using namespace testing;
 
 TEST(JsonDocument, ARefusalNamesTheOffsetAndTheReason) {
+    const std::string deep = std::string(300, '[') + std::string(300, ']');
     const struct {
         std::string text;
         const char* error;
@@ -24,6 +25,7 @@ TEST(JsonDocument, ARefusalNamesTheOffsetAndTheReason) {
         {R"({"a":0.00000000000000000001e-2147483639})", "offset 28: The exponent"},
         {R"({"\"\\":0.00000000000000000001E-002147483639})", "offset 31: The exponent"},
         {R"({"a":1e-99999999999})", "offset 7: The exponent"},
+        {R"({"a":)" + deep + ",}", "offset 606: Missing a name"},
     };
     for (const auto& [text, error] : cases) {
         const LogRecorder log;
