@@ -44,7 +44,7 @@ std::optional<TileLayout> TileLayout::of(const Data::Map& floor, const std::stri
     const float points = static_cast<float>(tileSize) / contentScaleFactor;
     layout.tilePoints = saturatingCast<int>(points);
     layout.containerSize = {points * layout.columnCount, points * layout.rowCount};
-    layout.duplicatedTileIds = floor.duplicatedTileIds;
+    layout.duplicatedTileIds = floor.getDuplicatedTileIds();
     layout.tileVersion = floor.getTileVersion();
     return layout;
 }
