@@ -93,11 +93,11 @@ void GiftBox::showComingSoonAnimation() {
 }
 
 void GiftBox::showNearByAnimation() {
-    showAnimation(marker_.zavClub ? "zav_club_near" : "coupon_near", 1);
+    showAnimation(marker_.isZavClub() ? "zav_club_near" : "coupon_near", 1);
 }
 
 void GiftBox::showNormalAnimation() {
-    showAnimation(marker_.zavClub ? "zav_club" : "coupon", 0);
+    showAnimation(marker_.isZavClub() ? "zav_club" : "coupon", 0);
 }
 
 void GiftBox::showAnimation(const char* series, int firstFrame) {

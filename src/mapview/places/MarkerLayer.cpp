@@ -75,8 +75,8 @@ void MarkerLayer::followView(const ViewPose& pose) {
     if (pose_ == pose) return;
     pose_ = pose;
     for (const auto& [record, node] : markers_) {
-        if (!record.responsive) pose.undoOn(*node);
-        fade(*node, record.status && pose.isInZoomRangeOf(record));
+        if (!record.isResponsive()) pose.undoOn(*node);
+        fade(*node, record.getStatus() && pose.isInZoomRangeOf(record));
     }
 }
 

@@ -37,7 +37,7 @@ RefPtr<PointOfInterest> bannerUnder(const Touch& touch, const Points& points) {
 Points selectableUnder(const Touch& touch, const Points& points) {
     Points found;
     std::copy_if(points.begin(), points.end(), std::back_inserter(found), [&](const PointOfInterest* point) {
-        return point->isInsideMapScaleRange() && point->getData().type != kUnselectablePoiType &&
+        return point->isInsideMapScaleRange() && point->getData().getType() != kUnselectablePoiType &&
                point->isIntersectedPin(touch);
     });
     return found;
@@ -59,7 +59,7 @@ POILayer::POILayer(const std::vector<Data::POI>& pois, const std::vector<Data::P
     std::copy_if(pois.begin(), pois.end(), std::back_inserter(records_),
                  [mapId](const Data::POI& poi) { return poi.getMapId() == mapId; });
     for (const Data::Promotion& promotion : promotions) {
-        firstPromotionByPoiId_.try_emplace(promotion.referenceId, promotion);
+        firstPromotionByPoiId_.try_emplace(promotion.getReferenceId(), promotion);
     }
 }
 
@@ -78,7 +78,7 @@ void POILayer::configPointOfInterests() {
     pose_.reset();
 
     for (const Data::POI& record : records_) {
-        const auto found = firstPromotionByPoiId_.find(record.id);
+        const auto found = firstPromotionByPoiId_.find(record.getId());
         const Data::Promotion* promotion = found == firstPromotionByPoiId_.end() ? nullptr : &found->second;
         points_.push_back(addPointOfInterest(*this, plan(), record, promotion));
     }

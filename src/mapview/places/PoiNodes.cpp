@@ -62,7 +62,7 @@ RefPtr<Node> createCategoryImage(const Data::POI& record) {
 
     const auto& [id, category] = *found;
     if (category.getMapImage().empty()) return createImage(category.getImage(), formatString("poi_cat/%d.png", id));
-    return createImage(category.mapImage, formatString("poi_cat/map_image_%d.png", id));
+    return createImage(category.getMapImage(), formatString("poi_cat/map_image_%d.png", id));
 }
 
 RefPtr<Node> createName(const Data::POI& record) {
@@ -118,7 +118,7 @@ void showSelectionMarker(Node& marker, bool show) {
 RefPtr<PointOfInterest> addPointOfInterest(Node& layer, const FloorPlan& plan, const Data::POI& record,
                                            const Data::Promotion* promotion) {
     const Vec2 position(record.getX(), record.getY());
-    const bool hasBanner = promotion && promotion->promotionType == kBannerPromotionType;
+    const bool hasBanner = promotion && promotion->getPromotionType() == kBannerPromotionType;
     const RefPtr<Node> banner = hasBanner ? createPromotionBanner(*promotion) : nullptr;
     const RefPtr<Node> selectionMarker = createSelectionMarker(record);
     const RefPtr<Node> categoryImage = createCategoryImage(record);

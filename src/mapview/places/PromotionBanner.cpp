@@ -32,7 +32,7 @@ void fitIntoBox(URLSprite* picture) {
 
 RefPtr<Node> createPicture(const Data::Promotion& promotion) {
     const RefPtr<URLSprite> picture = URLSprite::createWithURL(
-        promotion.pinImage, formatString("promotion/pin_%d.png", promotion.id), {}, fitIntoBox);
+        promotion.getPinImage(), formatString("promotion/pin_%d.png", promotion.getId()), {}, fitIntoBox);
     picture->setContentSize(kPictureBox);
     picture->setCascadeOpacityEnabled(true);
     return picture;
