@@ -92,7 +92,7 @@ std::optional<std::string> arrivalText(const PoiIndex::Pois& destination) {
 
 PathMessage pathMessageOf(const PathResult& route, const MessageContext& context, const DataManager& venue) {
     // The records are read first: a host that is asked for a text may replace the venue.
-    const std::string destinationName = context.destination.empty() ? "" : venueText(context.destination[0]->name);
+    const std::string destinationName = context.destination.empty() ? "" : venueText(context.destination[0]->getName());
     const std::optional<std::string> arrival = arrivalText(context.destination);
     PathMessage ahead = wayAhead(route, venue);
     const PathType pathType = context.isInsideLift ? PathType::LiftUp : ahead.pathType;

@@ -79,7 +79,7 @@ void Selection::navigate() const {
     reportPlace("Wayrex > Share Loc - Pre Go", isPoi ? locationOf(poi_) : pin_,
                 {{"Share_Loc_item", venueText(poi_.getName())}});
     if (isPoi) {
-        hostServices().showOverviewWithPOI(std::to_string(poi_.id));
+        hostServices().showOverviewWithPOI(std::to_string(poi_.getId()));
     } else {
         hostServices().showOverviewWithLocation(pin_.x, pin_.y, static_cast<float>(pin_.floor));
     }
@@ -90,7 +90,7 @@ void Selection::share() const {
                 {{"Share_Loc_item", venueText(poi_.getName())}, {"Methods", "choose_on_map"}});
     // Links know no gift boxes, so one is shared as its position.
     const SPLocation& place = type_ == ShareType::GiftBox ? giftBox_ : pin_;
-    hooks_.locationShareCallback(place.x, place.y, static_cast<float>(place.floor), std::to_string(poi_.id),
+    hooks_.locationShareCallback(place.x, place.y, static_cast<float>(place.floor), std::to_string(poi_.getId()),
                                  static_cast<int>(type_));
 }
 
