@@ -2,6 +2,7 @@
 
 #include "EngineFixture.h"
 #include "base/Notifications.h"
+#include "support/FreshProcess.h"
 
 namespace LUM::test {
 namespace {
@@ -13,12 +14,14 @@ std::string placedAt(float column, float row = 0) {
 }
 
 TEST(EngineLanguage, IsAnnouncedToObserversThatAskTheEngine) {
-    std::vector<int> heard;
-    const auto subscription =
-        Notifications::observe("LANG_CHANGE", [&] { heard.push_back(CoreEngine::getInstance()->getLangId()); });
-    CoreEngine::getInstance()->setLangId(2);
-    EXPECT_THAT(heard, ElementsAre(1, 2));
-    EXPECT_EQ(LocalizationManager::getInstance()->getServerLocalizedString({{1, "one"}, {2, "two"}}), "two");
+    expectInFreshProcess([] {
+        std::vector<int> heard;
+        const auto subscription =
+            Notifications::observe("LANG_CHANGE", [&] { heard.push_back(CoreEngine::getInstance()->getLangId()); });
+        CoreEngine::getInstance()->setLangId(2);
+        EXPECT_THAT(heard, ElementsAre(1, 2));
+        EXPECT_EQ(LocalizationManager::getInstance()->getServerLocalizedString({{1, "one"}, {2, "two"}}), "two");
+    });
 }
 
 TEST(Hooks, AnOwnerEmptiesOnlyItsOwn) {
@@ -34,27 +37,29 @@ TEST(Hooks, AnOwnerEmptiesOnlyItsOwn) {
 }
 
 TEST_F(Engine, IsSafeBeforeTheFirstVenueAndReportsItOnce) {
-    struct : CoreEngine::Callback {
-        void onEngineInitialDone() override { ++count; }
-        int count = 0;
-    } callback;
-    engine.setCallback(&callback);
+    expectInFreshProcess([this] {
+        struct : CoreEngine::Callback {
+            void onEngineInitialDone() override { ++count; }
+            int count = 0;
+        } callback;
+        engine.setCallback(&callback);
 
-    go();
-    fix(1, 0, 1, BeaconType::Lift);
-    EXPECT_EQ(toPoi(1), "");
-    EXPECT_EQ(toPlace(1), "");
-    engine.reroute(true);
-    engine.onSelectedMapLocation({5, 6});
-    engine.checkIfNeedToShowPOIPush();
-    engine.setMapMode(MapMode::Browse);
-    EXPECT_TRUE(CoreEngine::hasCurrentLocation());
+        go();
+        fix(1, 0, 1, BeaconType::Lift);
+        EXPECT_EQ(toPoi(1), "");
+        EXPECT_EQ(toPlace(1), "");
+        engine.reroute(true);
+        engine.onSelectedMapLocation({5, 6});
+        engine.checkIfNeedToShowPOIPush();
+        engine.setMapMode(MapMode::Browse);
+        EXPECT_TRUE(CoreEngine::hasCurrentLocation());
 
-    for (int i = 0; i < 2; ++i) load(Venue{}.floor("A--B").with(pois({poi(1, "B")})));
-    EXPECT_EQ(callback.count, 1);
-    fix(1);
-    EXPECT_EQ(toPoi(1), "*B");
-    engine.setCallback(nullptr);
+        for (int i = 0; i < 2; ++i) load(Venue{}.floor("A--B").with(pois({poi(1, "B")})));
+        EXPECT_EQ(callback.count, 1);
+        fix(1);
+        EXPECT_EQ(toPoi(1), "*B");
+        engine.setCallback(nullptr);
+    });
 }
 
 TEST_F(Engine, ListenersHearEveryModeAndMayChangeThings) {

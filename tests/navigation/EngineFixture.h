@@ -67,6 +67,11 @@ protected:
         static_cast<NavigationHooks&>(engine) = {};
         engine.setMapSceneReference(nullptr);
         engine.resetEngine();
+        // A reset keeps the user's position, the selection and the settings, which a fresh engine has not yet heard.
+        engine.onExitIndoor();
+        engine.onDeselectedPointOfInterestPin();
+        engine.setConfig({});
+        engine.setCurrentBestPathMode(kAllPaths);
     }
 
     static void load(const Venue& venue) { ASSERT_TRUE(DataManager::getInstance()->parseJson(venue.json())); }

@@ -1,6 +1,7 @@
 #include <limits>
 
 #include "EngineFixture.h"
+#include "support/FreshProcess.h"
 
 namespace LUM::test {
 namespace {
@@ -200,21 +201,24 @@ TEST_F(Search, ThatFailsOrIsPlainLeavesTheTripAndItsRerouteAlone) {
 }
 
 TEST_F(Search, NamesTheDestination) {
-    load(Venue{}.floor("A--B").with(
-        pois({poi(1, "B", R"("type":3,"location":)" + localized("East wing") + ","), poi(2, "A")})));
-    fix(1);
-    const auto names = [&] {
-        return Lines{engine.getPoiName(), engine.getPoiMapDisplayName(), engine.getPoiNameWithId(2),
-                     engine.getPoiNameWithId(9)};
-    };
-    const std::string pin = "QELMAP_SHARE_DROPPED_PIN";
-    const std::string gift = "QELMAP_COUPON_GIFT_BOX";
-    EXPECT_THAT(names(), ElementsAre(pin, pin, "Shop 2", pin));
-    engine.searchPathByGiftLocation(kUser, 120, 100, 1, 12, 1, kAllPaths);
-    EXPECT_THAT(names(), ElementsAre(gift, gift, "Shop 2", gift));
-    toPoi(1);
-    EXPECT_THAT(names(), ElementsAre("Shop 1", "East wing", "Shop 2", ""));
-    EXPECT_EQ(engine.getPoiLocation(), "East wing");
+    // A reset keeps the last destination, so only a fresh engine has none.
+    expectInFreshProcess([this] {
+        load(Venue{}.floor("A--B").with(
+            pois({poi(1, "B", R"("type":3,"location":)" + localized("East wing") + ","), poi(2, "A")})));
+        fix(1);
+        const auto names = [&] {
+            return Lines{engine.getPoiName(), engine.getPoiMapDisplayName(), engine.getPoiNameWithId(2),
+                         engine.getPoiNameWithId(9)};
+        };
+        const std::string pin = "QELMAP_SHARE_DROPPED_PIN";
+        const std::string gift = "QELMAP_COUPON_GIFT_BOX";
+        EXPECT_THAT(names(), ElementsAre(pin, pin, "Shop 2", pin));
+        engine.searchPathByGiftLocation(kUser, 120, 100, 1, 12, 1, kAllPaths);
+        EXPECT_THAT(names(), ElementsAre(gift, gift, "Shop 2", gift));
+        toPoi(1);
+        EXPECT_THAT(names(), ElementsAre("Shop 1", "East wing", "Shop 2", ""));
+        EXPECT_EQ(engine.getPoiLocation(), "East wing");
+    });
 }
 
 }  // namespace
