@@ -8,6 +8,7 @@
 #include "stage/Director.h"
 #include "stage/controls/Callback.h"
 #include "stage/services/Files.h"
+#include "support/stage/FreshStage.h"
 #include "support/stage/GlContext.h"
 #include "support/stage/TempFolder.h"
 #include "support/stage/TestFonts.h"
@@ -22,6 +23,7 @@ protected:
     static constexpr float kFrameSeconds = 1.0F / 30;
 
     ControlsFixture() {
+        resetStage();
         loadTestFonts();
         writeImage("red", stage::color::kRed);
         writeImage("green", stage::color::kGreen);

@@ -8,6 +8,7 @@
 #include "stage/draw/TextureCache.h"
 #include "stage/services/Files.h"
 #include "support/LogRecorder.h"
+#include "support/stage/FreshStage.h"
 #include "support/stage/GlContext.h"
 #include "support/stage/TempFolder.h"
 #include "support/stage/TestImages.h"
@@ -20,11 +21,11 @@ protected:
     using Screenshot = LUM::test::Screenshot;
 
     DrawFixture() {
+        LUM::test::resetStage();
         director().setContentScaleFactor(2);
         director().setClearColor(color::kBlack);
         director().runScene(scene);
         files().setSearchPaths({folder.path()});
-        textures().removeAll();
     }
 
     template <typename T>

@@ -30,6 +30,7 @@ TEST_F(Sprites, AnImageShowsUprightAtItsSizeInPointsAndAFrameShowsAPartOfIt) {
 }
 
 TEST_F(Sprites, AMissingImageGivesOneErrorAndEmptySprites) {
+    textures().remove("nowhere.png");  // A name that failed stays failed, through `removeAll` too.
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(add(*scene, Sprite::create("nowhere.png"), {50, 50})->getContentSize(), Size{});
         add(*scene, NineSliceSprite::create("nowhere.png"), {50, 50})->setContentSize({20, 20});

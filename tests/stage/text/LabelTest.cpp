@@ -4,6 +4,7 @@
 #include "stage/text/Label.h"
 #include "stage/text/TextCounters.h"
 #include "support/LogRecorder.h"
+#include "support/stage/FreshStage.h"
 #include "support/stage/GlContext.h"
 #include "support/stage/TestFonts.h"
 
@@ -16,6 +17,7 @@ using namespace LUM::test;
 class LabelTest : public testing::Test {
 protected:
     LabelTest() {
+        resetStage();
         loadTestFonts();
         textCounters() = {};
         director().setClearColor(color::kWhite);

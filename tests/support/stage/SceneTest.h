@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/Director.h"
+#include "support/stage/FreshStage.h"
 
 namespace LUM::test {
 
@@ -15,6 +16,7 @@ protected:
     static constexpr stage::Size kWindow{400, 600};
 
     SceneTest() {
+        resetStage();
         stage::director().setWindowSize(kWindow);
         stage::director().setSurfacePixels(kWindow * 2);
         scene = runNewScene();
