@@ -1,4 +1,5 @@
 #include "legacy/LegacyTest.h"
+#include "support/FreshProcess.h"
 #include "support/Venue.h"
 #include "support/stage/TestImages.h"
 
@@ -170,25 +171,28 @@ TEST_F(Floors, FixedListsFollowTheFloorAndTheZoom) {
 }
 
 TEST_F(Floors, TheViewFollowsTheVenueFromNoneToAnother) {
-    start();
-    EXPECT_EQ(node().getFloor(), nullptr);
-    phone.drag({{100, 100}}, {{200, 200}});
-    scene->locateMe();
-    scene->resetProximity();
-    EXPECT_TRUE(scene->searchBestPath(1001, 1002).empty());
+    // Only a fresh process has no venue yet.
+    expectInFreshProcess([this] {
+        start();
+        EXPECT_EQ(node().getFloor(), nullptr);
+        phone.drag({{100, 100}}, {{200, 200}});
+        scene->locateMe();
+        scene->resetProximity();
+        EXPECT_TRUE(scene->searchBestPath(1001, 1002).empty());
 
-    loadSample();
-    scene->changeMapByIndex(3);
-    scene->setPathResult(scene->searchBestPath(4004, 4105));
-    EXPECT_EQ(takeTrace(), "floor0 floor3");
+        loadSample();
+        scene->changeMapByIndex(3);
+        scene->setPathResult(scene->searchBestPath(4004, 4105));
+        EXPECT_EQ(takeTrace(), "floor0 floor3");
 
-    venueData().parseJson(Venue{}.floor("A-B").json());
-    fix({900, 900});
-    phone.play(1.5F);
-    EXPECT_EQ(takeTrace(), "floor0");
-    EXPECT_EQ(floor().name(), "L1");
-    EXPECT_EQ(buttons(), "");
-    EXPECT_EQ(scene->getPathResult().endVertex->id, 4105);
+        venueData().parseJson(Venue{}.floor("A-B").json());
+        fix({900, 900});
+        phone.play(1.5F);
+        EXPECT_EQ(takeTrace(), "floor0");
+        EXPECT_EQ(floor().name(), "L1");
+        EXPECT_EQ(buttons(), "");
+        EXPECT_EQ(scene->getPathResult().endVertex->id, 4105);
+    });
 }
 
 }  // namespace

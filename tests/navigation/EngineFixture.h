@@ -8,6 +8,7 @@
 
 #include "RecordingMapView.h"
 #include "navigation/CoreEngine.h"
+#include "support/FreshEngine.h"
 #include "support/LogRecorder.h"
 #include "support/ManualClock.h"
 #include "support/RecordingHost.h"
@@ -63,16 +64,7 @@ protected:
         };
     }
 
-    ~EngineFixture() override {
-        static_cast<NavigationHooks&>(engine) = {};
-        engine.setMapSceneReference(nullptr);
-        engine.resetEngine();
-        // A reset keeps the user's position, the selection and the settings, which a fresh engine has not yet heard.
-        engine.onExitIndoor();
-        engine.onDeselectedPointOfInterestPin();
-        engine.setConfig({});
-        engine.setCurrentBestPathMode(kAllPaths);
-    }
+    ~EngineFixture() override { resetNavigationEngine(); }
 
     static void load(const Venue& venue) { ASSERT_TRUE(DataManager::getInstance()->parseJson(venue.json())); }
 

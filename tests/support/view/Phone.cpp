@@ -5,7 +5,9 @@
 #include "data/DataManager.h"
 #include "stage/Director.h"
 #include "stage/services/Files.h"
+#include "support/FreshEngine.h"
 #include "support/SampleVenue.h"
+#include "support/stage/FreshStage.h"
 #include "support/stage/Jobs.h"
 #include "support/stage/TestFonts.h"
 
@@ -16,6 +18,7 @@ using stage::TouchPhase;
 using stage::Vec2;
 
 Phone::Phone() {
+    resetStage();
     director().setWindowSize(kWindow);
     director().setSurfacePixels(kWindow * kPixelsPerPoint);
     director().setContentScaleFactor(kPixelsPerPoint);
@@ -27,6 +30,7 @@ Phone::Phone() {
 Phone::~Phone() {
     director().resume();
     show();
+    resetNavigationEngine();  // The views leave their mark on it, and the next test's views must find it fresh.
 }
 
 void Phone::loadSampleVenue() {
