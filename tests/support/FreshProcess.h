@@ -1,22 +1,33 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace LUM::test {
 
 /// Runs `body` in a new run of this test program, in which no process-wide object exists until the test makes one,
-/// as at a host's first start. The new run reports its own failures, and any of them fails this test.
+/// as at a host's first start. Any failure there fails this test, and shows as the new run's message.
 inline void expectInFreshProcess(const std::function<void()>& body) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fork would inherit this process's objects.
-    EXPECT_EXIT(
+    const auto runAndReport = [&body] {
+        testing::TestPartResultArray failures;
         {
+            const testing::ScopedFakeTestPartResultReporter recorder(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ALL_THREADS, &failures);
             body();
-            std::exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-        },
-        testing::ExitedWithCode(EXIT_SUCCESS), "");
+        }
+        for (int i = 0; i < failures.size(); ++i) {
+            const testing::TestPartResult& failure = failures.GetTestPartResult(i);
+            std::fprintf(stderr, "%s:%d: Failure\n%s\n", failure.file_name() ? failure.file_name() : "?",
+                         failure.line_number(), failure.message());
+        }
+        std::exit(failures.size() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fork would inherit this process's objects.
+    EXPECT_EXIT(runAndReport(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 }  // namespace LUM::test
