@@ -12,6 +12,12 @@ namespace LUM::test {
 /// Runs `body` in a new run of this test program, in which no process-wide object exists until the test makes one,
 /// as at a host's first start. Any failure there fails this test, and shows as the new run's message.
 inline void expectInFreshProcess(const std::function<void()>& body) {
+    // Run alone and once, as ctest runs each test, the process is fresh already. That also spares an emulated test
+    // program, which could not start another run of itself.
+    if (testing::UnitTest::GetInstance()->test_to_run_count() == 1 && GTEST_FLAG_GET(repeat) == 1) {
+        body();
+        return;
+    }
     const auto runAndReport = [&body] {
         testing::TestPartResultArray failures;
         {
