@@ -15,12 +15,14 @@ EdgeIndex::EdgeIndex(const std::vector<Edge*>& edges) {
     for (Edge* edge : edges) {
         const Vertex& from = *edge->getFromVertex();
         const Vertex& to = *edge->getToVertex();
+        const EdgeFacts facts = EdgeFacts::of(*edge);
         if (hasPlace(from) && hasPlace(to)) {
-            (staysOnFloor(*edge) ? byFloor[from.mapId] : between).push_back({from.position(), to.position(), edge});
+            (facts.staysOnFloor ? byFloor[from.mapId] : between)
+                .push_back({from.position(), to.position(), edge, facts});
         }
-        if (staysOnFloor(*edge)) continue;
+        if (facts.staysOnFloor) continue;
         for (const Vertex* end : {&from, &to}) {
-            if (hasPlace(*end)) byFloor[end->mapId].push_back({end->position(), end->position(), edge});
+            if (hasPlace(*end)) byFloor[end->mapId].push_back({end->position(), end->position(), edge, facts});
         }
     }
     for (const auto& [mapId, segments] : byFloor) floors_.emplace(mapId, segments);
@@ -35,8 +37,9 @@ NearestEdge EdgeIndex::nearest(Point p, int mapId, const EdgeFilter& accepts) co
 
 NearestEdge EdgeIndex::nearestOnAnyFloor(Point p) const {
     NearestEdge best;
-    for (const auto& floor : floors_) floor.second.improve(best, p, staysOnFloor);
-    betweenFloors_.improve(best, p, [](const Edge&) { return true; });
+    for (const auto& floor : floors_)
+        floor.second.improve(best, p, [](const EdgeFacts& edge) { return edge.staysOnFloor; });
+    betweenFloors_.improve(best, p, [](const EdgeFacts&) { return true; });
     return best;
 }
 

@@ -19,18 +19,16 @@ constexpr double kMostCellsPerSegment = 8;
 /// Bounds are this much too near, relatively, so that rounding never hides the nearest segment.
 constexpr double kRoundingSlack = 8 * std::numeric_limits<float>::epsilon();
 
-bool winsTie(const Edge& edge, const Edge& other) {
-    const int from = edge.getFromVertex()->id;
-    const int otherFrom = other.getFromVertex()->id;
-    return from != otherFrom ? from < otherFrom : edge.getPathIndex() > other.getPathIndex();
+bool winsTie(const EdgeFacts& edge, const EdgeFacts& other) {
+    return edge.fromId != other.fromId ? edge.fromId < other.fromId : edge.pathIndex > other.pathIndex;
 }
 
 void consider(const SegmentGrid::Segment& segment, NearestEdge& best, Point p, const EdgeFilter& accepts) {
     float distance = 0;
     const Point point = GeoCoordinate::nearestPointToPointOnLineSegment(p, segment.a, segment.b, &distance);
     const bool isBetter =
-        distance < best.distance || (distance == best.distance && best.edge && winsTie(*segment.edge, *best.edge));
-    if (isBetter && accepts(*segment.edge)) best = {segment.edge, point, distance};
+        distance < best.distance || (distance == best.distance && best.edge && winsTie(segment.facts, best.facts));
+    if (isBetter && accepts(segment.facts)) best = {segment.edge, segment.facts, point, distance};
 }
 
 /// How far p lies from the interval, along one axis.
@@ -44,6 +42,12 @@ int cellOf(double offset, double cellSize, int count) {
 }
 
 }  // namespace
+
+EdgeFacts EdgeFacts::of(const Edge& edge) {
+    const Vertex& from = *edge.getFromVertex();
+    const Vertex& to = *edge.getToVertex();
+    return {from.id, to.id, from.mapId == to.mapId, edge.getPathType(), edge.getPathIndex()};
+}
 
 SegmentGrid::SegmentGrid(const std::vector<Segment>& segments) {
     if (segments.empty()) return;

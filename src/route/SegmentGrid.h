@@ -3,20 +3,34 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "route/Vertex.h"
 
 namespace LUM {
 
+/// What searches ask of an edge, kept beside its segment: a search then reads no edge from memory but the one that it
+/// finds, which in a large venue saves it most of its cache misses. A venue's edges never change.
+struct EdgeFacts {
+    int fromId = 0;
+    int toId = 0;
+    bool staysOnFloor = true;
+    BaseEdge::PathType pathType = BaseEdge::PathType::None;
+    std::optional<unsigned> pathIndex;
+
+    static EdgeFacts of(const Edge& edge);
+};
+
 /// The point of an edge that is nearest to some position. There is no edge while nothing has been found.
 struct NearestEdge {
     Edge* edge = nullptr;
+    EdgeFacts facts;
     Point point;
     float distance = std::numeric_limits<float>::max();
 };
 
-using EdgeFilter = std::function<bool(const Edge&)>;
+using EdgeFilter = std::function<bool(const EdgeFacts&)>;
 
 /// Line segments sorted into square cells of a few segments each, so that a search for the nearest one looks at the
 /// cells around the position alone, however many there are.
@@ -26,6 +40,7 @@ public:
         Point a;
         Point b;
         Edge* edge = nullptr;
+        EdgeFacts facts;
     };
 
     SegmentGrid() = default;

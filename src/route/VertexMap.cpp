@@ -179,7 +179,7 @@ std::map<int, const Edge*> VertexMap::getEdgeMap() const {
 }
 
 Point VertexMap::nearestPolylineLocationToCoordinate(Point p, int mapId, double* distance) const {
-    const auto isWalkable = [](const Edge& edge) { return staysOnFloor(edge) && !isLift(edge.getPathType()); };
+    const auto isWalkable = [](const EdgeFacts& edge) { return edge.staysOnFloor && !isLift(edge.pathType); };
     const NearestEdge nearest = edgeIndex_.nearest(p, mapId, isWalkable);
     writeIfWanted(distance, nearest.edge ? nearest.distance : kNoDistance);
     return nearest.point;
@@ -192,9 +192,8 @@ void VertexMap::findCloestPolylineLocationToCoordinate(Point p, Vertex** from, V
 }
 
 std::optional<Stretch> VertexMap::nearestStretch(const Vertex& v) const {
-    const auto canHold = [&v](const Edge& edge) {
-        const int fromId = edge.getFromVertex()->id;
-        return fromId >= 0 && fromId != v.id && edge.getToVertex()->id != v.id;
+    const auto canHold = [&v](const EdgeFacts& edge) {
+        return edge.fromId >= 0 && edge.fromId != v.id && edge.toId != v.id;
     };
     Edge* edge = edgeIndex_.nearest(v.position(), v.mapId, canHold).edge;
     return edge ? std::optional(Stretch::of(*edge, v)) : std::nullopt;
