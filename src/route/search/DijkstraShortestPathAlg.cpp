@@ -79,6 +79,7 @@ void DijkstraShortestPathAlg::relax(int index, Graph::Side side) {
         if (base + weight >= distances_[neighbour]) return;
         distances_[neighbour] = base + weight;
         links_[neighbour] = index;
+        graph_->prefetch_edges(neighbour, side);
         open(neighbour);
     });
 }

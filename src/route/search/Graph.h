@@ -74,6 +74,10 @@ public:
     template <typename Visit>
     void for_each_edge(int index, Side side, Visit visit) const;
 
+    /// Starts loading a vertex's edges on one side, which a search reads when it settles the vertex. Without it that
+    /// load, a cache miss in a large venue, is where a search spends most of its time.
+    void prefetch_edges(int index, Side side) const { __builtin_prefetch(network_->arcs(index, side).first); }
+
     // Marks
 
     void remove_vertex(int id) {
