@@ -37,8 +37,8 @@ NearestEdge EdgeIndex::nearest(Point p, int mapId, const EdgeFilter& accepts) co
 
 NearestEdge EdgeIndex::nearestOnAnyFloor(Point p) const {
     NearestEdge best;
-    for (const auto& floor : floors_)
-        floor.second.improve(best, p, [](const EdgeFacts& edge) { return edge.staysOnFloor; });
+    const auto isOnOneFloor = [](const EdgeFacts& edge) { return edge.staysOnFloor; };
+    for (const auto& floor : floors_) floor.second.improve(best, p, isOnOneFloor);
     betweenFloors_.improve(best, p, [](const EdgeFacts&) { return true; });
     return best;
 }
