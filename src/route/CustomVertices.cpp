@@ -27,8 +27,8 @@ std::list<Edge> edgesFrom(Vertex* start, const Stretch& stretch) {
     std::list<Edge> edges;
     if (stretch.backward) edges.push_back(stretch.backward->piece(stretch.ratioA, start, stretch.a));
     if (stretch.forward) edges.push_back(stretch.forward->piece(stretch.ratioB, start, stretch.b));
-    if (stretch.isSingleVertex() || start->isSameLocation(*stretch.a)) edges.push_back(Edge::link(start, stretch.a));
-    if (!stretch.isSingleVertex() && start->isSameLocation(*stretch.b)) edges.push_back(Edge::link(start, stretch.b));
+    if (stretch.isSingleVertex() || stretch.isAtA) edges.push_back(Edge::link(start, stretch.a));
+    if (!stretch.isSingleVertex() && stretch.isAtB) edges.push_back(Edge::link(start, stretch.b));
     return edges;
 }
 
@@ -36,8 +36,8 @@ std::list<Edge> edgesTo(Vertex* end, const Stretch& stretch) {
     std::list<Edge> edges;
     if (stretch.backward) edges.push_back(stretch.backward->piece(1 - stretch.ratioA, stretch.b, end));
     if (stretch.forward) edges.push_back(stretch.forward->piece(1 - stretch.ratioB, stretch.a, end));
-    if (stretch.isSingleVertex() || end->isSameLocation(*stretch.a)) edges.push_back(Edge::link(stretch.a, end));
-    if (!stretch.isSingleVertex() && end->isSameLocation(*stretch.b)) edges.push_back(Edge::link(stretch.b, end));
+    if (stretch.isSingleVertex() || stretch.isAtA) edges.push_back(Edge::link(stretch.a, end));
+    if (!stretch.isSingleVertex() && stretch.isAtB) edges.push_back(Edge::link(stretch.b, end));
     return edges;
 }
 
@@ -99,7 +99,13 @@ void CustomVertices::connect(Splice& splice) {
 }
 
 void CustomVertices::disconnect(Splice& splice) {
-    detachAll(splice.edges);
+    if (splice.isStart) {
+        // As `connect` listed them: by the start alone. The neighbours' lists are not worth reading for nothing.
+        for (const Edge& edge : splice.edges) splice.vertex->outEdges.erase(&edge);
+        splice.edges.clear();
+    } else {
+        detachAll(splice.edges);
+    }
     if (splice.stretch) setEnabled(*splice.stretch, true);
     splice.stretch.reset();
 }

@@ -18,6 +18,14 @@ public:
         return {getId(),       from,          to, scaled(getWeight()), scaled(getDistance()), Condition::Normal,
                 getPathType(), getPathIndex()};
     }
+
+    /// The newest edge back as the graph was built, which a splice beside this edge cuts too. Only the graph's own
+    /// edges know it: pieces and links have none.
+    Edge* getReverse() const { return reverse_; }
+    void setReverse(Edge* reverse) { reverse_ = reverse; }
+
+private:
+    Edge* reverse_ = nullptr;
 };
 
 }  // namespace LUM

@@ -28,7 +28,7 @@ void consider(const SegmentGrid::Segment& segment, NearestEdge& best, Point p, c
     const Point point = GeoCoordinate::nearestPointToPointOnLineSegment(p, segment.a, segment.b, &distance);
     const bool isBetter =
         distance < best.distance || (distance == best.distance && best.edge && winsTie(segment.facts, best.facts));
-    if (isBetter && accepts(segment.facts)) best = {segment.edge, segment.facts, point, distance};
+    if (isBetter && accepts(segment.facts)) best = {segment.edge, segment.facts, segment.a, segment.b, point, distance};
 }
 
 /// How far p lies from the interval, along one axis.

@@ -10,8 +10,8 @@
 
 namespace LUM {
 
-/// What searches ask of an edge, kept beside its segment: a search then reads no edge from memory but the one that it
-/// finds, which in a large venue saves it most of its cache misses. A venue's edges never change.
+/// What searches ask of an edge, kept beside its segment: they then read no edge or vertex from memory but the edges
+/// that they use, which in a large venue saves them most of their cache misses. A venue's edges never change.
 struct EdgeFacts {
     int fromId = 0;
     int toId = 0;
@@ -26,6 +26,9 @@ struct EdgeFacts {
 struct NearestEdge {
     Edge* edge = nullptr;
     EdgeFacts facts;
+    /// Where the edge lies on the floor searched: from `from` to `to`, or at one end for an edge between floors.
+    Point from;
+    Point to;
     Point point;
     float distance = std::numeric_limits<float>::max();
 };

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "route/GeoCoordinate.h"
-
 namespace LUM {
 namespace {
 
@@ -14,17 +12,24 @@ double ratio(float part, float whole) {
 
 }  // namespace
 
-Stretch Stretch::of(Edge& nearest, const Vertex& position) {
-    Vertex* from = nearest.getFromVertex();
-    Vertex* to = nearest.getToVertex();
-    if (from->mapId != position.mapId) return {to, to};
-    if (to->mapId != position.mapId || from == to) return {from, from};
+Stretch Stretch::of(const NearestEdge& nearest, const Vertex& position) {
+    Vertex* from = nearest.edge->getFromVertex();
+    Vertex* to = nearest.edge->getToVertex();
+    if (!nearest.facts.staysOnFloor) return from->mapId == position.mapId ? Stretch{from, from} : Stretch{to, to};
+    if (from == to) return {from, from};
 
-    const Point a = from->position();
-    const Point b = to->position();
-    const Point p = GeoCoordinate::nearestPointToPointOnLineSegment(position.position(), a, b);
+    const Point a = nearest.from;
+    const Point b = nearest.to;
     const float length = a.distance(b);
-    return {from, to, &nearest, to->edgeTo(from), ratio(a.distance(p), length), ratio(b.distance(p), length)};
+    const auto isAt = [&position](Point end) { return position.x == end.x && position.y == end.y; };
+    return {from,
+            to,
+            nearest.edge,
+            nearest.edge->getReverse(),
+            ratio(a.distance(nearest.point), length),
+            ratio(b.distance(nearest.point), length),
+            isAt(a),
+            isAt(b)};
 }
 
 }  // namespace LUM

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route/Vertex.h"
+#include "route/SegmentGrid.h"
 
 namespace LUM {
 
@@ -18,9 +18,12 @@ struct Stretch {
     Edge* backward = nullptr;  ///< Null on a one-way stretch.
     double ratioA = 0;
     double ratioB = 0;
+    bool isAtA = false;  ///< The position stands on A.
+    bool isAtB = false;
 
-    /// The stretch of `nearest`, as seen from `position`.
-    static Stretch of(Edge& nearest, const Vertex& position);
+    /// The stretch of the edge nearest to `position` on its floor. It reads from memory no vertex that the edge joins
+    /// on that floor: in a large venue they would be cache misses.
+    static Stretch of(const NearestEdge& nearest, const Vertex& position);
 
     bool isSingleVertex() const { return a == b; }
     bool hasSameEnds(const Stretch& other) const {

@@ -8,8 +8,7 @@ Vertex::Vertex(const Vertex& other)
     : id(other.id), x(other.x), y(other.y), z(other.z), mapId(other.mapId), outEdges(other.outEdges) {}
 
 Edge* Vertex::edgeTo(const Vertex* target) const {
-    Edge* const* found = findFirst(outEdges, [target](const Edge* edge) { return edge->getToVertex() == target; });
-    return found ? *found : nullptr;
+    return outEdges.newestWith(target);
 }
 
 void Vertex::print() const {

@@ -49,8 +49,8 @@ public:
     float y = 0;
     float z = 0;
     int mapId = kNoFloor;
-    EdgeList outEdges;
-    EdgeList inEdges;
+    EdgeList outEdges{EdgeList::FarEnd::To};
+    EdgeList inEdges{EdgeList::FarEnd::From};
 
     // What the last `dijkstra` left.
     Vertex* predecessor = nullptr;

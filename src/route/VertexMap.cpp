@@ -39,6 +39,12 @@ int idOf(const Edge* edge) {
     return edge ? edge->getId() : Edge::kNoId;
 }
 
+/// The graph lists each edge both out of its start and into its end, in the same order, so the edges back from a
+/// vertex's neighbours are among its own edges in: this reads the lists of one vertex at a time, which lie together.
+void learnEdgesBack(const Vertex& vertex) {
+    for (Edge* edge : vertex.outEdges) edge->setReverse(vertex.inEdges.newestWith(edge->getToVertex()));
+}
+
 }  // namespace
 
 VertexMap::VertexMap(std::shared_ptr<const Data::Network> network) {
@@ -128,15 +134,19 @@ void VertexMap::addEdges() {
 
 void VertexMap::indexEdges(const std::vector<Edge*>& listed) {
     if (!hasGivenVertices_) {
+        for (const Vertex& vertex : ownVertices_) learnEdgesBack(vertex);
         edgeIndex_ = EdgeIndex(listed);
         return;
     }
-    // The caller's vertices bring the edges that the caller joined them by, and those attract positions too.
+    // The caller's vertices bring the edges that the caller joined them by, and those attract positions too. The
+    // caller may list them out of their starts alone.
     std::vector<Edge*> all;
     for (const auto& [id, vertex] : vertexById_) {
         if (!vertex) continue;
         for (Edge* edge : vertex->outEdges) {
-            if (edge->getFromVertex() && edge->getToVertex()) all.push_back(edge);
+            if (!edge->getFromVertex() || !edge->getToVertex()) continue;
+            edge->setReverse(edge->getToVertex()->edgeTo(edge->getFromVertex()));
+            all.push_back(edge);
         }
     }
     edgeIndex_ = EdgeIndex(all);
@@ -195,8 +205,8 @@ std::optional<Stretch> VertexMap::nearestStretch(const Vertex& v) const {
     const auto canHold = [&v](const EdgeFacts& edge) {
         return edge.fromId >= 0 && edge.fromId != v.id && edge.toId != v.id;
     };
-    Edge* edge = edgeIndex_.nearest(v.position(), v.mapId, canHold).edge;
-    return edge ? std::optional(Stretch::of(*edge, v)) : std::nullopt;
+    const NearestEdge nearest = edgeIndex_.nearest(v.position(), v.mapId, canHold);
+    return nearest.edge ? std::optional(Stretch::of(nearest, v)) : std::nullopt;
 }
 
 void VertexMap::findNearbyBetweenVertex(const Vertex* v, Vertex** a, double* ratioA, Vertex** b, double* ratioB,

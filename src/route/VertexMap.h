@@ -26,7 +26,8 @@ public:
     VertexMap(std::vector<Data::Node> nodes, std::vector<Data::Path> paths);
     explicit VertexMap(const rapidjson::Value& nodes);
     /// A graph over vertices that the caller owns and has joined. It leaves their edges as they are. Those that they
-    /// have whenever the graph is built attract positions; any added in between are searched, but attract none.
+    /// have whenever the graph is built attract positions; any added in between are searched, but attract none, and
+    /// are not cut where a position is spliced in beside them.
     explicit VertexMap(const std::map<int, Vertex*>& vertices);
 
     VertexMap(const VertexMap&) = delete;

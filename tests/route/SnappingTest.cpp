@@ -25,7 +25,7 @@ NearestEdge scan(const VertexMap& graph, Point p, EndsOf endsOf) {
             float distance = 0;
             const Point at =
                 GeoCoordinate::nearestPointToPointOnLineSegment(p, a->position(), b->position(), &distance);
-            if (distance < best.distance) best = {edge, {}, at, distance};
+            if (distance < best.distance) best = {edge, {}, a->position(), b->position(), at, distance};
         }
     }
     return best;

@@ -134,6 +134,36 @@ TEST(CustomVertex, SplitsItsStretchInProportion) {
     EXPECT_THAT(describe(graph.getVertexByID('A')->outEdges), ElementsAre("A>e #11 7.5/10", "A>B #11 30/40 off"));
 }
 
+TEST(CustomVertex, CutsTheNewestEdgeBack) {
+    VertexMap graph(
+        Venue{}.floor("A   B").nodes(),
+        {{11, 1, 'A', 'B', true, 40, 30}, {12, 1, 'B', 'A', true, 40, 34}, {13, 1, 'B', 'A', true, 40, 38}});
+    const auto start = custom(kStart, Venue::at(1, 5));
+    graph.addCustomFromVertex(start, true);
+    EXPECT_THAT(describe(start->outEdges), ElementsAre("s>B #11 22.5/30", "s>A #13 9.5/10"));
+    EXPECT_THAT(describe(graph.getVertexByID('A')->inEdges), ElementsAre("B>A #13 38/40 off", "B>A #12 34/40"));
+    graph.removeCustomFromVertex(start.get());
+    EXPECT_THAT(describe(graph.getVertexByID('A')->inEdges), ElementsAre("B>A #13 38/40", "B>A #12 34/40"));
+}
+
+TEST(CustomVertex, FindsTheEdgeBackAmongGivenVerticesThatListOnlyTheirWaysOut) {
+    Vertex a('A', Venue::at(0), 1);
+    Vertex b('B', Venue::at(4), 1);
+    Edge there(11, &a, &b, 30, 40, Edge::Condition::Normal, Edge::PathType::Walk);
+    Edge back(12, &b, &a, 34, 40, Edge::Condition::Normal, Edge::PathType::Walk);
+    a.outEdges.insert(&there);
+    b.outEdges.insert(&back);
+    {
+        VertexMap graph({{'A', &a}, {'B', &b}});
+        const auto start = custom(kStart, Venue::at(1, 5));
+        graph.addCustomFromVertex(start, true);
+        EXPECT_THAT(describe(start->outEdges), ElementsAre("s>B #11 22.5/30", "s>A #12 8.5/10"));
+        graph.removeCustomFromVertex(start.get());
+    }
+    EXPECT_THAT(describe(a.outEdges), ElementsAre("A>B #11 30/40"));
+    EXPECT_THAT(describe(b.outEdges), ElementsAre("B>A #12 34/40"));
+}
+
 TEST(CustomVertex, ReportsTheStretchItWouldJoin) {
     const VertexMap graph = unevenStretch();
     Vertex *a = nullptr, *b = nullptr;
