@@ -24,9 +24,4 @@ private:
     SegmentGrid betweenFloors_;
 };
 
-/// Both ends lie on one floor.
-inline bool staysOnFloor(const Edge& edge) {
-    return edge.getFromVertex()->mapId == edge.getToVertex()->mapId;
-}
-
 }  // namespace LUM

@@ -44,9 +44,8 @@ int cellOf(double offset, double cellSize, int count) {
 }  // namespace
 
 EdgeFacts EdgeFacts::of(const Edge& edge) {
-    const Vertex& from = *edge.getFromVertex();
-    const Vertex& to = *edge.getToVertex();
-    return {from.id, to.id, from.mapId == to.mapId, edge.getPathType(), edge.getPathIndex()};
+    return {edge.getFromVertex()->id, edge.getToVertex()->id, LUM::staysOnFloor(edge), edge.getPathType(),
+            edge.getPathIndex()};
 }
 
 SegmentGrid::SegmentGrid(const std::vector<Segment>& segments) {

@@ -10,6 +10,11 @@
 
 namespace LUM {
 
+/// Both ends lie on one floor.
+inline bool staysOnFloor(const Edge& edge) {
+    return edge.getFromVertex()->mapId == edge.getToVertex()->mapId;
+}
+
 /// What searches ask of an edge, kept beside its segment: they then read no edge or vertex from memory but the edges
 /// that they use, which in a large venue saves them most of their cache misses. A venue's edges never change.
 struct EdgeFacts {

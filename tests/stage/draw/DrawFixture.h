@@ -23,7 +23,6 @@ protected:
     DrawFixture() {
         LUM::test::resetStage();
         director().setContentScaleFactor(2);
-        director().setClearColor(color::kBlack);
         director().runScene(scene);
         files().setSearchPaths({folder.path()});
     }
