@@ -71,7 +71,7 @@ void positionUpdate(benchmark::State& state) {
         engine.resetEngine();
         engine.onIndoorLocationUpdate(BeaconType::Ordinary, fixAt(0));
         engine.searchPathByPOI(-1, kEndOfRowPoi, 1, BestPathMode::AllPaths);
-        engine.setMapMode(MapMode::Navigation);
+        engine.setMapMode(EngineMapMode::Navigation);
     };
     while (state.KeepRunningBatch(kFixesPerWalk)) {
         state.PauseTiming();

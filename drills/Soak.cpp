@@ -105,7 +105,7 @@ public:
         walk();
         const bool arrived = engine.getCurrentNavitaionStep() == NavigationStep::Arrived;
         engine.clearSearchResult();
-        engine.setMapMode(MapMode::Browse);
+        engine.setMapMode(EngineMapMode::Browse);
         scene->setCurrentFloorById(otherFloor, true);
         play(kFloorSeconds);
         forgetCalls();

@@ -285,7 +285,7 @@ void Trip::fix(const SPLocation& place) {
 
 void Trip::changeMode() {
     view_.floorId = script_.ConsumeBool() ? engine_.getCurrentLocation().floor : script_.ConsumeIntegral<int>();
-    engine_.setMapMode(MapMode{script_.ConsumeIntegralInRange(-1, 3)});
+    engine_.setMapMode(EngineMapMode{script_.ConsumeIntegralInRange(-1, 3)});
 }
 
 void Trip::reload() {

@@ -40,8 +40,8 @@ void installHostHooks() {
     CoreEngine& engine = coreEngine();
     engine.setCallback(callback.get());
     engine.removeMapModeChangedCallback(callback.get());
-    engine.addMapModeChangedCallback(callback.get(),
-                                     [](MapMode mode) { hostConfig.call("onMapModeChanged", static_cast<int>(mode)); });
+    engine.addMapModeChangedCallback(
+        callback.get(), [](EngineMapMode mode) { hostConfig.call("onMapModeChanged", static_cast<int>(mode)); });
 
     engine.selectPOIPinCallback = forwardIdTo("onSelectPOIPin");
     engine.selectPOICallback = forwardIdTo("onSelectPOI");

@@ -113,7 +113,7 @@ void MapControlNode::apply(legacy::Viewport::Glide glide) {
     if (!floor) return;
     viewport_.apply(glide);
     const legacy::Pose pose = viewport_.pose();
-    floor->applyPose(pose, tracker_.route(), isHeadingUp(mode_) ? -pose.rotation : heading_);
+    floor->applyPose(pose, tracker_.route(), legacy::isHeadingUp(mode_) ? -pose.rotation : heading_);
 }
 
 float MapControlNode::headingUpRotation() const {
@@ -125,7 +125,7 @@ void MapControlNode::update(float seconds) {
     const RefPtr<Node> self(this);
     if (gestures_.fingers().empty()) inertia();
     if (tracker_.follow(user(), seconds, config_)) searchAgain();
-    compass_->setRotation(isHeadingUp(mode_) ? kFullTurnDegrees - heading_ : 0);
+    compass_->setRotation(legacy::isHeadingUp(mode_) ? kFullTurnDegrees - heading_ : 0);
 
     switch (mode_) {
         case MapMode::Free: apply(); break;
@@ -137,7 +137,7 @@ void MapControlNode::update(float seconds) {
         case MapMode::Navigation:
         case MapMode::NavigationHeadingUp: navigate(seconds); break;
         case MapMode::Locate:
-        case MapMode::LocateHeadingUp: locateMe(isHeadingUp(mode_), /*apply=*/true); break;
+        case MapMode::LocateHeadingUp: locateMe(legacy::isHeadingUp(mode_), /*apply=*/true); break;
     }
 }
 
@@ -170,7 +170,7 @@ void MapControlNode::moveMapCoordToScreenPosition(Vec2 floorPoint, Vec2 windowPo
 void MapControlNode::configCompassControl() {
     if (compass_) compass_->removeFromParent();
     compass_ = stage::create<legacy::CompassButton>([this] {
-        if (twinOf(mode_) != mode_) setMapMode(twinOf(mode_));
+        if (legacy::twinOf(mode_) != mode_) setMapMode(legacy::twinOf(mode_));
     });
     addChild(compass_, kControlsZ);
 }
@@ -193,7 +193,7 @@ void MapControlNode::configChangeFloorControl() {
 void MapControlNode::onFloorClicked(Node* /*sender*/, int index) {
     const RefPtr<Node> self(this);
     changeToFloorByIndex(index);
-    if (!isNavigating(mode_)) setMapMode(MapMode::Free);
+    if (!legacy::isNavigating(mode_)) setMapMode(MapMode::Free);
 }
 
 void MapControlNode::changeToFloorByIndex(int index) {

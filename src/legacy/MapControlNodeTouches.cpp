@@ -9,7 +9,7 @@ using stage::TouchEvent;
 void MapControlNode::onTouchesBegan(const Touches& touches, TouchEvent& event) {
     if (!floor_) return;
     const RefPtr<Node> self(this);
-    if (endsAtATouch(mode_)) setMapMode(MapMode::Free);
+    if (legacy::endsAtATouch(mode_)) setMapMode(MapMode::Free);
     setHold(Hold::Phase::Touching);
     gestures_.add(touches);
     touchesBegan(gestures_.fingers(), event);

@@ -11,7 +11,6 @@ namespace LUM::legacy {
 /// The callback setters, which the scene and its node have alike. See `MapCallbacks`.
 class MapEventSource {
 public:
-    using MapMode = legacy::MapMode;
     template <typename... Arguments>
     using Callback = std::function<void(Arguments...)>;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace LUM::legacy {
+namespace LUM {
 
-/// How the legacy view follows the user. It has nothing to do with the navigation engine's mode.
+/// How the legacy view follows the user. It has nothing to do with the navigation engine's mode, `EngineMapMode`.
 enum class MapMode : int {
     Free = 0,
     CompassFollow = 1,  ///< Turned to the heading, wherever the user is.
@@ -11,6 +11,8 @@ enum class MapMode : int {
     Locate = 4,  ///< On the user.
     LocateHeadingUp = 5,
 };
+
+namespace legacy {
 
 constexpr bool isHeadingUp(MapMode mode) {
     return mode == MapMode::CompassFollow || mode == MapMode::NavigationHeadingUp || mode == MapMode::LocateHeadingUp;
@@ -30,4 +32,5 @@ constexpr MapMode twinOf(MapMode mode) {
     return static_cast<MapMode>(static_cast<int>(mode) + (isHeadingUp(mode) ? -1 : 1));
 }
 
-}  // namespace LUM::legacy
+}  // namespace legacy
+}  // namespace LUM

@@ -61,7 +61,7 @@ void BottomControls::refresh() const {
         locateMe_.setInset(0, kAboveOneButton);
         const float minutes = std::ceil(engine.getNavigationTotalTime() / Data::kSecondsPerMinute);
         previewBar->setTimeLeft(saturatingCast<int>(minutes));
-    } else if (engine.getMapMode() == MapMode::Navigation) {
+    } else if (engine.getMapMode() == EngineMapMode::Navigation) {
         showOnly(Bar::Recenter);
         locateMe_.setInset(0, kAboveBar);
     } else {

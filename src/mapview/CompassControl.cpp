@@ -24,7 +24,7 @@ constexpr int kFadeTag = 1047;
 
 const char* imageForMode() {
     const CoreEngine& engine = coreEngine();
-    if (engine.getMapMode() != MapMode::Navigation || engine.isRecenterModeEnabled()) return kNeedleImage;
+    if (engine.getMapMode() != EngineMapMode::Navigation || engine.isRecenterModeEnabled()) return kNeedleImage;
     return engine.isEnableCompass() ? kTurnOffImage : kTurnOnImage;
 }
 
@@ -61,7 +61,7 @@ void CompassControl::setVisible(bool visible) const {
 
 void CompassControl::onPressed() const {
     CoreEngine& engine = coreEngine();
-    if (engine.getMapMode() == MapMode::Navigation) {
+    if (engine.getMapMode() == EngineMapMode::Navigation) {
         engine.setEnableCompass(!engine.isEnableCompass());
     } else {
         engine.setEnableCompass(false);

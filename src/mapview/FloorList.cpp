@@ -35,7 +35,7 @@ void FloorList::rebuild(bool routeFloorsOnly, int shownFloorId) {
 
     menu_ = FloorMenu::create();
     menu_->setupScrollMenu(floors_);
-    if (routeFloorsOnly || coreEngine().getMapMode() == MapMode::Navigation) menu_->setStartEndAnimation();
+    if (routeFloorsOnly || coreEngine().getMapMode() == EngineMapMode::Navigation) menu_->setStartEndAnimation();
     menu_->setPosition(kMenuPosition);
     menu_->setScale(kMenuScale);
     menu_->setButtonClickListener(onPressed_);

@@ -17,7 +17,7 @@ constexpr float kFullTurn = 360;
 constexpr float kQuarterTurn = 90;
 
 bool isNavigating() {
-    return coreEngine().getMapMode() == MapMode::Navigation;
+    return coreEngine().getMapMode() == EngineMapMode::Navigation;
 }
 
 }  // namespace
@@ -55,10 +55,10 @@ void Follower::leaveStaticMap() {
 void Follower::moveCamera() {
     const CoreEngine& engine = coreEngine();
     ViewCoord view = parts_.camera->getCoord();
-    const MapMode mode = engine.getMapMode();
-    const bool glides = mode == MapMode::FollowMe ? followUser(view)
-                        : isNavigating()          ? followRoute(view)
-                                                  : browse(view);
+    const EngineMapMode mode = engine.getMapMode();
+    const bool glides = mode == EngineMapMode::FollowMe ? followUser(view)
+                        : isNavigating()                ? followRoute(view)
+                                                        : browse(view);
     if (engine.isEnableCompass() && !(isNavigating() && engine.isRecenterModeEnabled())) {
         view.rotation = std::fmod(2 * kFullTurn - engine.getCompassData(), kFullTurn);
     }
@@ -79,7 +79,7 @@ bool Follower::followUser(ViewCoord& view) {
         return true;
     }
     logDebug("1. coord x: %f, y: %f", view.location.x, view.location.y);
-    if (!CoreEngine::hasCurrentLocation()) coreEngine().setMapMode(MapMode::Browse);
+    if (!CoreEngine::hasCurrentLocation()) coreEngine().setMapMode(EngineMapMode::Browse);
     if (view.location == Vec2(0)) centreOn(view, {0, 0});  // That stands for the floor's default location.
     logDebug("2. coord x: %f, y: %f", view.location.x, view.location.y);
     return false;

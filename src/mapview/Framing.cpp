@@ -80,7 +80,7 @@ void Framing::showDefaultLocation(const Data::Map& floor, std::optional<float> s
 void Framing::showWhatMatters(const Data::Map& floor, const PathResult& previewStep) const {
     logDebug("setMapDefaultZoomAndXY start");
     const bool hasUser = coreEngine().getCurrentLocation().floor == floor.getId();
-    const bool isGuiding = hasUser && coreEngine().getMapMode() == MapMode::Navigation;
+    const bool isGuiding = hasUser && coreEngine().getMapMode() == EngineMapMode::Navigation;
     moveTo(viewOf(hasUser ? focusOnUsersFloor(floor) : focusOnOtherFloor(floor, previewStep)),
            isGuiding ? kNavigationZoom : static_cast<float>(floor.getMapZoomDefault()));
 }

@@ -16,9 +16,10 @@ constexpr float kBottomMargin = 58;
 State stateForMode() {
     const CoreEngine& engine = coreEngine();
     if (!CoreEngine::hasCurrentLocation()) return State::Off;
-    if (engine.getMapMode() == MapMode::Navigation) return engine.isRecenterModeEnabled() ? State::On : State::Off;
+    if (engine.getMapMode() == EngineMapMode::Navigation)
+        return engine.isRecenterModeEnabled() ? State::On : State::Off;
     if (engine.isEnableCompass()) return State::Compass;
-    return engine.getMapMode() == MapMode::FollowMe ? State::Off : State::On;
+    return engine.getMapMode() == EngineMapMode::FollowMe ? State::Off : State::On;
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void LocateMeControl::refresh() const {
 void LocateMeControl::onPressed() const {
     if (!button_->isVisible()) return;
     CoreEngine& engine = coreEngine();
-    if (engine.getMapMode() == MapMode::Navigation) return engine.setRecenterModeEnabled(false);
+    if (engine.getMapMode() == EngineMapMode::Navigation) return engine.setRecenterModeEnabled(false);
     engine.setEnableCompass(button_->getState() == State::Off && IS_ENABLE_COMPASS);
-    engine.setMapMode(MapMode::FollowMe);
+    engine.setMapMode(EngineMapMode::FollowMe);
 }
 
 }  // namespace LUM

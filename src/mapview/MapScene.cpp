@@ -77,16 +77,17 @@ void MapScene::showDefaultFloor() {
 void MapScene::registerWithEngine() {
     CoreEngine& engine = coreEngine();
     engine.setMapSceneReference(this);
-    engine.addMapModeChangedCallback(this, [this](MapMode mode) { RefPtr<MapScene>(this)->onMapModeChange(mode); });
+    engine.addMapModeChangedCallback(this,
+                                     [this](EngineMapMode mode) { RefPtr<MapScene>(this)->onMapModeChange(mode); });
     engine.jumpToStaticMapCallback.set(this, [this](int floorId) { RefPtr<MapScene>(this)->jumpToStaticMap(floorId); });
     engine.mapSceneStarted = true;
     engine.mapSceneInitFinishCallback();
 }
 
-void MapScene::onMapModeChange(MapMode mode) {
-    if (mode == MapMode::Navigation) return deselectAllPOI();
+void MapScene::onMapModeChange(EngineMapMode mode) {
+    if (mode == EngineMapMode::Navigation) return deselectAllPOI();
     parts_.setFloorControlsVisible(true);
-    parts_.compass.button().setVisible(mode == MapMode::Browse && IS_ENABLE_COMPASS);
+    parts_.compass.button().setVisible(mode == EngineMapMode::Browse && IS_ENABLE_COMPASS);
 }
 
 // Floors
@@ -99,8 +100,8 @@ void MapScene::setCurrentFloorIndex(int index, bool animate) {
 void MapScene::changeFloorToIndex(int index, bool keepOverview) {
     CoreEngine& engine = coreEngine();
     parts_.floors.shown()->debugDisplay->setVisible(false);
-    if (engine.getMapMode() == MapMode::Navigation) engine.setRecenterModeEnabled(true);
-    if (engine.getMapMode() == MapMode::FollowMe) engine.setMapMode(MapMode::Browse);
+    if (engine.getMapMode() == EngineMapMode::Navigation) engine.setRecenterModeEnabled(true);
+    if (engine.getMapMode() == EngineMapMode::FollowMe) engine.setMapMode(EngineMapMode::Browse);
     setCurrentFloorIndex(index, true);
     if (engine.isEnableOverViewMode() && !keepOverview) overview_.showAgain({});
 }
@@ -116,11 +117,11 @@ void MapScene::floorButtonPressed(Node* sender) {
 void MapScene::onFloorClicked(int index) {
     CoreEngine& engine = coreEngine();
     engine.setRecenterModeEnabled(true);
-    if (engine.getMapMode() == MapMode::FollowMe) engine.setMapMode(MapMode::Browse);
+    if (engine.getMapMode() == EngineMapMode::FollowMe) engine.setMapMode(EngineMapMode::Browse);
     setCurrentFloorIndex(index, false);
     const Data::Map* floor = parts_.floorList.at(index);
     const bool isUsersFloor = floor && floor->getId() == engine.getCurrentLocation().floor;
-    if (isUsersFloor && engine.getMapMode() != MapMode::Navigation) engine.setMapMode(MapMode::FollowMe);
+    if (isUsersFloor && engine.getMapMode() != EngineMapMode::Navigation) engine.setMapMode(EngineMapMode::FollowMe);
     setMapDefaultZoomAndXY(index);
 }
 
@@ -154,7 +155,7 @@ void MapScene::moveToDefaultPos(int index) {
 
 void MapScene::startNavigation() {
     logDebug("startNavigation");
-    coreEngine().setMapMode(MapMode::Navigation);
+    coreEngine().setMapMode(EngineMapMode::Navigation);
     hideOverViewMode();
     coreEngine().setEnableCompass(false);
 }
@@ -175,7 +176,7 @@ void MapScene::navigateButtonPressed() {
 void MapScene::recenterButtonPressed() {
     logDebug("recenterButtonPressed");
     analytics().logEvent("Wayrex > Recentre", {});
-    if (coreEngine().getMapMode() == MapMode::Navigation) coreEngine().setRecenterModeEnabled(false);
+    if (coreEngine().getMapMode() == EngineMapMode::Navigation) coreEngine().setRecenterModeEnabled(false);
 }
 
 void MapScene::onStepMessageChange() {
@@ -210,7 +211,7 @@ void MapScene::setBottomMenuContent(const std::string& title, const std::string&
 // Selection and sharing
 
 void MapScene::forceSelect(float screenX, float screenY, int poiId, float x, float y, int mapId) {
-    coreEngine().setMapMode(MapMode::Browse);
+    coreEngine().setMapMode(EngineMapMode::Browse);
     setCurrentFloorById(mapId, false);
     const Coord view = parts_.framing.viewOf(engineDestination().value_or(stage::Vec2(x, y)), {screenX, screenY});
     parts_.framing.moveToUpright(view, getMapDefaultZoomByMapId(mapId));
@@ -228,7 +229,7 @@ void MapScene::resetBottomSharingBar() {
 }
 
 void MapScene::goShareListButtonPressed() {
-    if (coreEngine().isEnableOverViewMode() || coreEngine().getMapMode() == MapMode::Navigation) return;
+    if (coreEngine().isEnableOverViewMode() || coreEngine().getMapMode() == EngineMapMode::Navigation) return;
     mapHost().showShareList();
     logDebug("onShareListButtonPressed");
 }

@@ -34,7 +34,7 @@ public:
     void update(float /*seconds*/) override { follower_.update(); }
     void updateSubNodesScaleAndRotation() { follower_.followView(); }
     void setMapModeForZAVRelatedUi() { follower_.refreshControls(); }
-    void onMapModeChange(MapMode mode);
+    void onMapModeChange(EngineMapMode mode);
     void langDidChange() { parts_.bottom.useGoImagesOfLanguage(); }
 
     // Floors. An index is one into the floors that the menu offers; an unknown id or index changes nothing.

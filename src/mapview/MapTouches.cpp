@@ -30,11 +30,11 @@ void MapTouches::began(const stage::Touches& touches) {
 
 void MapTouches::moved(const stage::Touch& touch) {
     CoreEngine& engine = coreEngine();
-    if ((engine.getMapMode() == MapMode::FollowMe || engine.isEnableOverViewMode()) && leavesUser(touch)) {
-        engine.setMapMode(MapMode::Browse);
+    if ((engine.getMapMode() == EngineMapMode::FollowMe || engine.isEnableOverViewMode()) && leavesUser(touch)) {
+        engine.setMapMode(EngineMapMode::Browse);
         engine.setEnableCompass(false);
     }
-    if (engine.getMapMode() == MapMode::Browse && parts_.camera->getCoord().rotation != 0) {
+    if (engine.getMapMode() == EngineMapMode::Browse && parts_.camera->getCoord().rotation != 0) {
         parts_.compass.setVisible(true);
     }
     parts_.floors.shown()->poiLayer->onTouchMoved(touch);
@@ -48,7 +48,7 @@ void MapTouches::ended(const stage::Touches& touches) {
         return;
     }
     const stage::Touch& touch = touches.front();
-    if (coreEngine().getMapMode() == MapMode::Navigation && leavesUser(touch))
+    if (coreEngine().getMapMode() == EngineMapMode::Navigation && leavesUser(touch))
         coreEngine().setRecenterModeEnabled(true);
     if (!parts_.floors.shown()->record.isStaticMap() && touch.travel() > kDragPoints) {
         parts_.setFloorControlsVisible(true);

@@ -26,7 +26,7 @@ void Overview::show(const Room& room, stage::Vec2 destination, const Options& op
     routeNode.setCurrentMapId(parts_.floors.shownId());
     routeNode.hideCallOut();
 
-    if (options.enterOverview) engine.setMapMode(MapMode::Browse);
+    if (options.enterOverview) engine.setMapMode(EngineMapMode::Browse);
     engine.setEnableOverViewMode(options.enterOverview);
     if (options.enterOverview) parts_.rebuildFloorList(true);
     if (!fit(route, options.focusVertexId)) return;
@@ -74,7 +74,7 @@ void Overview::beginPreview() {
 
 void Overview::stepPreview(bool forward) {
     if (!coreEngine().isEnableOverViewMode()) return;
-    if (coreEngine().getMapMode() == MapMode::FollowMe) coreEngine().setMapMode(MapMode::Browse);
+    if (coreEngine().getMapMode() == EngineMapMode::FollowMe) coreEngine().setMapMode(EngineMapMode::Browse);
     BottomPreviewMenu& bar = *parts_.bottom.previewBar;
     forward ? bar.showNextStep() : bar.showPreviousStep();
     showStepOn(bar.getCurrentStepMapId());

@@ -44,7 +44,7 @@ void CoreEngine::onDataUpdated() {
 }
 
 void CoreEngine::resetEngine() {
-    state_.display.mapMode = MapMode::FollowMe;
+    state_.display.mapMode = EngineMapMode::FollowMe;
     state_.display.headingUp = false;
     follower_.resetRerouteGate();
     clearSearchResult();
@@ -82,10 +82,10 @@ void CoreEngine::setLangId(int id) {
     Notifications::post(kLanguageChanged);
 }
 
-void CoreEngine::setMapMode(MapMode mode) {
-    if (mode == MapMode::Browse && state_.display.isNavigating()) resetCustomLoc();
+void CoreEngine::setMapMode(EngineMapMode mode) {
+    if (mode == EngineMapMode::Browse && state_.display.isNavigating()) resetCustomLoc();
     state_.display.mapMode = mode;
-    if (mode == MapMode::Navigation) startNavigation();
+    if (mode == EngineMapMode::Navigation) startNavigation();
     if (getMapMode() == mode) mapModeListeners_.notify(mode);  // A hook may have chosen another meanwhile.
 }
 

@@ -27,7 +27,7 @@ inline bool IS_ENABLE_COMPASS = false;
 /// first venue, and from inside a hook or a listener. A reference to a route lasts until the next search or position.
 class CoreEngine final : public NavigationHooks, public DataRefreshListener {
 public:
-    using MapMode = LUM::MapMode;
+    using MapMode = EngineMapMode;
     using ViewMode = LUM::ViewMode;
     using NavigationStep = LUM::NavigationStep;
     using BestPathMode = LUM::BestPathMode;

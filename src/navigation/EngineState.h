@@ -12,14 +12,14 @@ namespace LUM {
 
 /// How the map is being shown.
 struct DisplayState {
-    MapMode mapMode = MapMode::FollowMe;
+    EngineMapMode mapMode = EngineMapMode::FollowMe;
     bool headingUp = false;
     bool overview = false;
     bool preview = false;  ///< The overview pages through the route floor by floor.
     bool awaitsRecenter = false;
     bool showsRoute = false;
 
-    bool isNavigating() const { return mapMode == MapMode::Navigation; }
+    bool isNavigating() const { return mapMode == EngineMapMode::Navigation; }
 };
 
 /// What the parts of the navigation engine share.

@@ -14,7 +14,7 @@ void MapModeListeners::remove(const void* owner) {
     eraseIf(entries_, [owner](const auto& entry) { return entry->owner == owner; });
 }
 
-void MapModeListeners::notify(MapMode mode) {
+void MapModeListeners::notify(EngineMapMode mode) {
     const unsigned notification = ++notifications_;
     const auto entries = entries_;
     for (const auto& entry : entries) {

@@ -11,7 +11,7 @@ namespace LUM {
 /// Those who follow the map mode. While they are called they may add and remove listeners, and change the mode.
 class MapModeListeners {
 public:
-    using Listener = std::function<void(MapMode)>;
+    using Listener = std::function<void(EngineMapMode)>;
 
     /// `owner` is only compared.
     void add(const void* owner, Listener listener);
@@ -19,7 +19,7 @@ public:
     void clear() { entries_.clear(); }
 
     /// Oldest first. Where a listener sets off another notification, those after it hear only of the newer mode.
-    void notify(MapMode mode);
+    void notify(EngineMapMode mode);
 
 private:
     struct Entry {

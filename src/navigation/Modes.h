@@ -4,7 +4,8 @@
 
 namespace LUM {
 
-enum class MapMode : int { Browse = 0, Navigation = 1, FollowMe = 2 };
+/// What the map shows and follows. `CoreEngine::MapMode` names it; the legacy view has a `MapMode` of its own.
+enum class EngineMapMode : int { Browse = 0, Navigation = 1, FollowMe = 2 };
 
 enum class ViewMode : int { Map = 0, Overview = 1, Navigating = 3 };
 

@@ -114,7 +114,7 @@ TEST_F(Modes, EachCentresAndTurnsTheMapInItsOwnWay) {
         EXPECT_NEAR(drawnRotation(), rotation, 0.01);
         const float beam = floor().user().getDotNode()->getChildren().back()->getRotation();
         EXPECT_NEAR(shortWayRound(beam + rotation - beamOnScreen), 0, 0.01);
-        EXPECT_EQ(node().getCompassButton()->getRotation(), isHeadingUp(mode) ? 300 : 0);
+        EXPECT_EQ(node().getCompassButton()->getRotation(), legacy::isHeadingUp(mode) ? 300 : 0);
     }
 }
 

@@ -17,7 +17,7 @@
 
 namespace LUM::test {
 
-using Mode = Map2DScene::MapMode;
+using Mode = MapMode;
 using stage::TouchPhase;
 using stage::Vec2;
 

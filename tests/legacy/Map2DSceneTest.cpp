@@ -1,10 +1,18 @@
 #include <functional>
+#include <type_traits>
 
 #include "legacy/LegacyTest.h"
+#include "navigation/CoreEngine.h"
 #include "support/Venue.h"
 
 namespace LUM::test {
 namespace {
+
+// A caller who writes the legacy interface's names gets its six modes, and the engine keeps its three apart.
+static_assert(std::is_same_v<decltype(std::declval<Map2DScene&>().getMapMode()), LUM::MapMode>);
+static_assert(std::is_same_v<decltype(std::declval<MapControlNode&>().getMapMode()), LUM::MapMode>);
+static_assert(std::is_same_v<CoreEngine::MapMode, EngineMapMode>);
+static_assert(!std::is_same_v<CoreEngine::MapMode, LUM::MapMode>);
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -27,7 +35,7 @@ TEST_F(LegacyTest, TheExampleOfTheDocsRuns) {
 
     positioningBridge().onDidLocationUpdated(SPLocationManagerBridge::kFix, {1024, 2600, 0, 1});
     map->setPathResult(map->searchBestPath(MapControlNode::kUserVertexId, 1206));
-    map->setMapMode(Map2DScene::MapMode::Navigation);
+    map->setMapMode(MapMode::Navigation);
 
     fix({500, 1248});
     phone.frame();
@@ -94,7 +102,7 @@ TEST_F(LegacyScene, AnyCallbackMayDestroyTheNode) {
         scene->start();
     };
     scene->setFloorSwitchCallback(restart);
-    scene->setMapModeChangedCallback([&](Mode mode) { isNavigating(mode) ? void() : restart(); });
+    scene->setMapModeChangedCallback([&](Mode mode) { legacy::isNavigating(mode) ? void() : restart(); });
     scene->setDiselectPointOfInterestCallback(restart);
     scene->setEntryPointCallBack(restart);
     scene->setProximityEnterRegionCallback(restart);

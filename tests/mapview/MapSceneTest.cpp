@@ -108,7 +108,7 @@ TEST_F(MapScenario, BrowsesPinchesAndRotates) {
     engine.setEnableCompassVersion(true);
     open();
     EXPECT_EQ(readyCalls, 1);
-    EXPECT_EQ(engine.getMapMode(), MapMode::Browse) << "there is nobody to follow";
+    EXPECT_EQ(engine.getMapMode(), EngineMapMode::Browse) << "there is nobody to follow";
     const Data::Map& ground = *venueData().findMap(kGround);
     const Vec2 home(ground.getMapDefaultLocationX(), ground.getMapDefaultLocationY());
     EXPECT_LT(glm::distance(onScreen(home), kCentre), 1);
@@ -139,7 +139,7 @@ TEST_F(MapScenario, FollowsTheUserUntilTheMapIsDraggedOrAnotherFloorChosen) {
     phone.tap(*scene->getFloorMenu()->getFloorButtons()[2]);
     settle();
     EXPECT_EQ(scene->getCurrentFloorId(), 3);
-    EXPECT_EQ(engine.getMapMode(), MapMode::Browse);
+    EXPECT_EQ(engine.getMapMode(), EngineMapMode::Browse);
     EXPECT_THAT(mapHost.takeCalls(), ElementsAre("onFloorChange 2"));
     phone.picture("other-floor");
 
@@ -147,7 +147,7 @@ TEST_F(MapScenario, FollowsTheUserUntilTheMapIsDraggedOrAnotherFloorChosen) {
     settle();
     EXPECT_EQ(scene->getCurrentFloorId(), kFirstFloor);
     phone.drag({kCentre}, {kCentre + Vec2(0, 120)});
-    EXPECT_EQ(engine.getMapMode(), MapMode::Browse);
+    EXPECT_EQ(engine.getMapMode(), EngineMapMode::Browse);
 }
 
 TEST_F(MapScenario, ACrossZoomDropsOtherRequestsAndLeavesOneFloorInPlace) {
@@ -238,7 +238,7 @@ TEST_F(MapScenario, TheFloorMenuMarksNoFloorThatIsNotShown) {
     standAt({1024, 1900}, kFirstFloor);
     open();
     ASSERT_THAT(engine.searchPathByPOI(-1, kCinema, 1, BestPathMode::AllPaths), SizeIs(1));
-    engine.setMapMode(MapMode::Browse);
+    engine.setMapMode(EngineMapMode::Browse);
     scene->setCurrentFloorById(kGround, false);
     scene->showOverViewMode(180, 350, 360, 540, -1, -1, false, true, -1);
     settle();
@@ -275,7 +275,7 @@ TEST_F(MapScenario, ThePinStaysUprightOnAFlatMap) {
     standAt(SampleVenue::entrance());
     open();
     showOverviewOf(kGoldenHen);
-    engine.setMapMode(MapMode::Navigation);  // Asks for a tilt, which the map does not show.
+    engine.setMapMode(EngineMapMode::Navigation);  // Asks for a tilt, which the map does not show.
     phone.play(0.2F);
     ASSERT_LT(scene->getMapCoord().tilt, 0);
     EXPECT_EQ(scene->getResultPathNode()->getDestinationPin()->getRotationX(), 0);
@@ -293,7 +293,7 @@ TEST_F(MapScenario, JumpsToAStaticMapAndLeavesItWithTheTrip) {
     EXPECT_GT(phone.picture("static-map").count(Screenshot::like(kPinOrange)), 3000);
 
     engine.clearSearchResult();
-    engine.setMapMode(MapMode::Browse);
+    engine.setMapMode(EngineMapMode::Browse);
     settle();
     EXPECT_EQ(scene->getCurrentFloorId(), kGround);
 }

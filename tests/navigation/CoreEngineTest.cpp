@@ -51,7 +51,7 @@ TEST_F(Engine, IsSafeBeforeTheFirstVenueAndReportsItOnce) {
         engine.reroute(true);
         engine.onSelectedMapLocation({5, 6});
         engine.checkIfNeedToShowPOIPush();
-        engine.setMapMode(MapMode::Browse);
+        engine.setMapMode(EngineMapMode::Browse);
         EXPECT_TRUE(CoreEngine::hasCurrentLocation());
 
         for (int i = 0; i < 2; ++i) load(Venue{}.floor("A--B").with(pois({poi(1, "B")})));
@@ -64,20 +64,20 @@ TEST_F(Engine, IsSafeBeforeTheFirstVenueAndReportsItOnce) {
 
 TEST_F(Engine, ListenersHearEveryModeAndMayChangeThings) {
     Lines heard;
-    const auto listen = [&](const char* name, std::function<void(MapMode)> reaction = {}) {
-        engine.addMapModeChangedCallback(name, [&heard, name, reaction](MapMode mode) {
+    const auto listen = [&](const char* name, std::function<void(EngineMapMode)> reaction = {}) {
+        engine.addMapModeChangedCallback(name, [&heard, name, reaction](EngineMapMode mode) {
             heard.push_back(formatString("%s%d", name, static_cast<int>(mode)));
             if (reaction) reaction(mode);
         });
     };
     const char* removed = "b";
-    listen("a", [&](MapMode mode) {
+    listen("a", [&](EngineMapMode mode) {
         engine.removeMapModeChangedCallback(removed);
-        if (mode == MapMode::Navigation) engine.setMapMode(MapMode::Browse);
+        if (mode == EngineMapMode::Navigation) engine.setMapMode(EngineMapMode::Browse);
     });
     listen(removed);
     listen("c");
-    engine.setMapMode(MapMode::FollowMe);
+    engine.setMapMode(EngineMapMode::FollowMe);
     go();
     engine.resetEngine();
     go();
@@ -147,7 +147,7 @@ TEST_F(Engine, ClearingEndsTheTripAndResettingTheModeToo) {
     EXPECT_EQ(engine.getDestMapId(), -1);
     EXPECT_EQ(CoreEngine::getCurrentViewMode(), ViewMode::Navigating);
     engine.resetEngine();
-    EXPECT_EQ(engine.getMapMode(), MapMode::FollowMe);
+    EXPECT_EQ(engine.getMapMode(), EngineMapMode::FollowMe);
     EXPECT_EQ(cleared, 2);
     EXPECT_EQ(engine.destinationPoiId(), 1);
     EXPECT_THAT(engine.getAllPathResult(), SizeIs(1));

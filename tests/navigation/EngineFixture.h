@@ -90,7 +90,7 @@ protected:
         return first(engine.searchPathByLocation(kUser, place.x, place.y, floor, 1, kAllPaths));
     }
 
-    void go() { engine.setMapMode(MapMode::Navigation); }
+    void go() { engine.setMapMode(EngineMapMode::Navigation); }
     std::string route() const { return letters(engine.getPathResult()); }
     float remaining() const { return engine.getNavigationDistanceRemaining(); }
     NavigationStep step() const { return engine.getCurrentNavitaionStep(); }

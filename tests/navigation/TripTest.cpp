@@ -287,7 +287,7 @@ TEST_F(Trips, GoOnAcrossAVenueReloadAndAStop) {
     EXPECT_FLOAT_EQ(remaining(), 30);
 
     const PathResult before = engine.getPathResult();
-    engine.setMapMode(MapMode::Browse);  // The clock stands still, so this would not return if it waited.
+    engine.setMapMode(EngineMapMode::Browse);  // The clock stands still, so this would not return if it waited.
     EXPECT_NE(engine.getCurrentLocationVertex(), before.startVertex);
     go();
     fix(25);

@@ -87,7 +87,8 @@ void restore(const JavaMapState& state, MapScene& scene) {
         scene.setMapCoord(view);
     }
     scene.setSelectedPOIId(poiId);
-    if (const auto mode = enumerated(state.get<int>("getMapMode"), MapMode::FollowMe)) coreEngine().setMapMode(*mode);
+    if (const auto mode = enumerated(state.get<int>("getMapMode"), EngineMapMode::FollowMe))
+        coreEngine().setMapMode(*mode);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ CONFIG_ENTRY(jboolean, isMapSceneStarted, (), ()) {
 }
 
 CONFIG_ENTRY(void, setMapMode, (jint mode), (mode)) {
-    if (const auto known = enumerated(mode, MapMode::FollowMe)) coreEngine().setMapMode(*known);
+    if (const auto known = enumerated(mode, EngineMapMode::FollowMe)) coreEngine().setMapMode(*known);
 }
 
 CONFIG_ENTRY(jint, getMapMode, (), ()) {

@@ -20,7 +20,7 @@ constexpr std::string_view kPressTimer = "press";
 constexpr int kUnselectablePoiType = 3;
 
 bool isNavigating() {
-    return coreEngine().getMapMode() == MapMode::Navigation;
+    return coreEngine().getMapMode() == EngineMapMode::Navigation;
 }
 
 bool maySelect() {

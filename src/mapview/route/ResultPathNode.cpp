@@ -114,7 +114,7 @@ void ResultPathNode::drawResultPath(const PathResult& route, int mapId, float sc
     mapId_ = mapId;
 
     const CoreEngine& engine = coreEngine();
-    if (engine.isEnableOverViewMode() || engine.getMapMode() == MapMode::Navigation) drawDestination();
+    if (engine.isEnableOverViewMode() || engine.getMapMode() == EngineMapMode::Navigation) drawDestination();
 
     if (!getParent() || route_.empty() || hidden_ || engine.getPreviousBeaconType() == BeaconType::Lift) {
         eraseLine();

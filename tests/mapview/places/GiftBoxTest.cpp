@@ -144,7 +144,7 @@ TEST_F(GiftBoxTest, ReloadingLeavesNothingBehindAndClubBoxesNeedAMember) {
 
 TEST_F(GiftBoxTest, BoxesTakeTapsDuringNavigation) {
     lookAt(positionOf(kRunning));
-    coreEngine().setMapMode(MapMode::Navigation);
+    coreEngine().setMapMode(EngineMapMode::Navigation);
     phone.tap(*box(kRunning).regionNode());
     EXPECT_THAT(mapHost.takeCalls(), ElementsAre("didGiftboxPress 1 far 1"));
 }

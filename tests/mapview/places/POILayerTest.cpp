@@ -175,13 +175,13 @@ TEST_F(POILayerTest, SomeTapsOnAPointSelectNothing) {
         int type;
         float scale;
         bool overview;
-        MapMode mode;
+        EngineMapMode mode;
         const char* events;
     } cases[] = {
-        {"type 3", 3, 1, false, MapMode::Browse, "deselect, deselect"},
-        {"faded out", 0, 0.3F, false, MapMode::Browse, "deselect, deselect"},
-        {"overview", 0, 1, true, MapMode::Browse, "deselect, deselect"},
-        {"navigating", 0, 1, false, MapMode::Navigation, ""},
+        {"type 3", 3, 1, false, EngineMapMode::Browse, "deselect, deselect"},
+        {"faded out", 0, 0.3F, false, EngineMapMode::Browse, "deselect, deselect"},
+        {"overview", 0, 1, true, EngineMapMode::Browse, "deselect, deselect"},
+        {"navigating", 0, 1, false, EngineMapMode::Navigation, ""},
     };
     for (const auto& [why, type, scale, overview, mode, events] : cases) {
         Data::POI poi = shop(1);
