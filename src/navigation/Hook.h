@@ -12,6 +12,20 @@ class Hook {
 public:
     using Function = std::function<void(Arguments...)>;
 
+    Hook() = default;
+    /// A copy calls a copy of the function, so that two hooks never share the state of one.
+    Hook(const Hook& other) : owner_(other.owner_), function_(copyOf(other.function_)) {}
+    Hook& operator=(const Hook& other) {
+        if (this != &other) {
+            owner_ = other.owner_;
+            function_ = copyOf(other.function_);
+        }
+        return *this;
+    }
+    Hook(Hook&&) noexcept = default;
+    Hook& operator=(Hook&&) noexcept = default;
+    ~Hook() = default;
+
     Hook& operator=(Function function) {
         set(nullptr, std::move(function));
         return *this;
@@ -35,6 +49,10 @@ public:
     }
 
 private:
+    static std::shared_ptr<const Function> copyOf(const std::shared_ptr<const Function>& function) {
+        return function ? std::make_shared<const Function>(*function) : nullptr;
+    }
+
     const void* owner_ = nullptr;
     std::shared_ptr<const Function> function_;
 };

@@ -36,6 +36,18 @@ TEST(Hooks, AnOwnerEmptiesOnlyItsOwn) {
     EXPECT_FALSE(hook);
 }
 
+TEST(Hooks, ACopyCountsForItself) {
+    std::vector<int> counts;
+    Hook<> original;
+    original = [&counts, count = 0]() mutable { counts.push_back(++count); };
+    original();
+    const Hook<> copy = original;
+    copy();
+    copy();
+    original();
+    EXPECT_THAT(counts, ElementsAre(1, 2, 3, 2));
+}
+
 TEST_F(Engine, IsSafeBeforeTheFirstVenueAndReportsItOnce) {
     expectInFreshProcess([this] {
         struct : CoreEngine::Callback {
