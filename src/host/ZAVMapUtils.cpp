@@ -32,8 +32,11 @@ ZAVMapUtils* ZAVMapUtils::getInstance() {
     return instance.get();
 }
 
+// Only the sealed text is logged: the plain one, and the text that decrypt opens, would show where a user is.
 std::string ZAVMapUtils::encrypt(const std::string& plainText) {
-    return ask<std::string>("encrypt", plainText, shareKeyText_);
+    std::string cipherText = ask<std::string>("encrypt", plainText, shareKeyText_);
+    logDebug("encrypt : %s", cipherText.c_str());
+    return cipherText;
 }
 
 std::string ZAVMapUtils::decrypt(const std::string& cipherText) {

@@ -3,6 +3,7 @@ import static org.junit.jupiter.api.Assertions.*;
 
 import com.qel.mapsdk.location.QELBeacon;
 import com.veltrano.qelmap.QELMapSurface;
+import com.veltrano.sample.ShareCipher;
 import com.veltrano.qelmap.analytics.AnalyticsLogger;
 import java.util.ArrayList;
 import java.util.Arrays;
@@ -48,7 +49,12 @@ class CallbackTest extends Host {
     @Test
     void shareLinksLeadBackToTheirPlaceAndStayOutOfTheLog() {
         List<String> links = new ArrayList<>();
+        List<String> sealed = new ArrayList<>();
         answers.put("onLocationShare", with -> links.add((String) with[1]));
+        answers.put("encrypt", with -> {
+            sealed.add(ShareCipher.encrypt((String) with[0], (String) with[1]));
+            return sealed.get(sealed.size() - 1);
+        });
         fireShareHook(0);
         fireShareHook(1);
         sharePOI("203");
@@ -60,7 +66,8 @@ class CallbackTest extends Host {
         assertEquals(List.of("showOverviewWithPOI[121]", "showOverviewWithXYFloorId[1024.0, 2000.0, 1.0]",
                 "showOverviewWithPOI[203]", "showOverviewWithXYFloorId[1024.0, 2668.0, 1.0]"),
                 calls.stream().filter(call -> call.startsWith("showOverview")).toList());
-        assertTrue(Log.all().contains("encrypt"));
+        assertEquals(4, sealed.size());
+        for (String text : sealed) assertTrue(Log.all().contains("encrypt : " + text + "\n"), text);
         assertFalse(Log.all().contains(SHARE_KEY) || Log.all().contains(plainText));
     }
 
