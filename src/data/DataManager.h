@@ -12,6 +12,7 @@
 #include "data/DataRefreshListener.h"
 #include "data/GiftBoxState.h"
 #include "data/VenueData.h"
+#include "data/records/Calendar.h"
 #include "data/records/GiftboxMarker.h"
 #include "data/records/MapInfo.h"
 
@@ -21,7 +22,7 @@ class VertexMap;
 
 /// The loaded venue, its route graph and its gift boxes. For the rendering thread only. A pointer or reference to a
 /// record lasts until the next document of its kind is loaded.
-class DataManager {
+class DataManager : private Data::Calendar {
 public:
     static DataManager* getInstance();
 
@@ -79,7 +80,7 @@ public:
     const std::map<int, Data::StepMessage>& stepMessages() const { return venue_.stepMessages; }
 
     /// What time slots are tested against.
-    Data::Moment momentAt(std::time_t t) const { return venue_.holidays.momentAt(t); }
+    Data::Moment momentAt(std::time_t t) const override { return venue_.holidays.momentAt(t); }
 
     // The first record with the id, or null, in constant time.
     const Data::Map* findMap(int id) const { return venue_.mapIndex.find(maps(), id); }
@@ -112,7 +113,8 @@ public:
 
 private:
     friend class Immortal<DataManager>;
-    DataManager() = default;
+    /// Its date groups are the ones that time slots consult.
+    DataManager() { plugIn(this); }
 
     void notifyListeners();
 

@@ -11,9 +11,8 @@ HolidayCalendar::HolidayCalendar(const std::vector<Data::DateGroup>& groups) {
 }
 
 Data::Moment HolidayCalendar::momentAt(std::time_t t) const {
-    const std::tm local = Data::localFields(t);
-    Data::Moment moment{t, local.tm_wday, Data::secondOfDay(local)};
-    const auto holiday = groupIdsByDay_.find(Data::dayNumber(local));
+    Data::Moment moment = Data::localMoment(t);
+    const auto holiday = groupIdsByDay_.find(Data::dayNumber(Data::localFields(t)));
     if (holiday != groupIdsByDay_.end()) moment.dateGroupIds = holiday->second;
     return moment;
 }

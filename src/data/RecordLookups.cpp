@@ -41,32 +41,4 @@ MapDeviceType Device::getType() const {
     return firstOrEmpty(venueData().mapDeviceTypes(), typeId);
 }
 
-bool TimeSlot::isInTimeSlot(std::time_t t) const {
-    return isInTimeSlot(venueData().momentAt(t));
-}
-
-bool TimeSlot::isInTimeSlotIgnorePublicHoliday(std::time_t t) const {
-    return isInTimeSlotIgnorePublicHoliday(venueData().momentAt(t));
-}
-
-bool TimeSlot::willChangeEscalatorDirection(std::time_t t) const {
-    return willChangeEscalatorDirection(venueData().momentAt(t));
-}
-
-bool TimeSlot::isInDayOfWeek(std::time_t t) const {
-    return isInDayOfWeek(venueData().momentAt(t));
-}
-
-bool TimeSlot::isInGroupOfDates(std::time_t t) const {
-    return isInGroupOfDates(venueData().momentAt(t));
-}
-
-bool TimeSlot::isInTimeRange(std::time_t t) const {
-    return isInTimeRange(venueData().momentAt(t));
-}
-
-bool TimeSlot::isInPublicHoliday(std::time_t t) {
-    return venueData().momentAt(t).isPublicHoliday();
-}
-
 }  // namespace LUM::Data

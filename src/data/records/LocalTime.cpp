@@ -24,6 +24,11 @@ std::tm localFields(std::time_t t) {
     return fields;
 }
 
+Moment localMoment(std::time_t t) {
+    const std::tm local = localFields(t);
+    return {t, local.tm_wday, secondOfDay(local)};
+}
+
 int secondOfDay(const std::tm& fields) {
     return fields.tm_hour * kSecondsPerHour + fields.tm_min * kSecondsPerMinute + fields.tm_sec;
 }

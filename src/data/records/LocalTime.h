@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+#include "data/records/Moment.h"
+
 // The calendar of the process's time zone. A text is read up to its first mismatch, and what it lacks counts as 0.
 
 namespace LUM::Data {
@@ -11,6 +13,9 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 
 std::tm localFields(std::time_t t);
+
+/// The instant by the wall clock, on a day that no date group holds.
+Moment localMoment(std::time_t t);
 
 /// The time that the wall clock shows, as seconds after 00:00:00.
 int secondOfDay(const std::tm& fields);

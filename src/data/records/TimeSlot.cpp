@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "data/records/Calendar.h"
 #include "data/records/LocalTime.h"
 
 namespace LUM::Data {
@@ -48,6 +49,36 @@ bool TimeSlot::isInGroupOfDates(const Moment& moment) const {
 
 bool TimeSlot::isInTimeRange(const Moment& moment) const {
     return startSecond_ <= moment.secondOfDay && moment.secondOfDay < endSecond_;
+}
+
+// By the loaded venue's date groups
+
+bool TimeSlot::isInTimeSlot(std::time_t t) const {
+    return isInTimeSlot(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::isInTimeSlotIgnorePublicHoliday(std::time_t t) const {
+    return isInTimeSlotIgnorePublicHoliday(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::willChangeEscalatorDirection(std::time_t t) const {
+    return willChangeEscalatorDirection(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::isInDayOfWeek(std::time_t t) const {
+    return isInDayOfWeek(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::isInGroupOfDates(std::time_t t) const {
+    return isInGroupOfDates(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::isInTimeRange(std::time_t t) const {
+    return isInTimeRange(Calendar::current().momentAt(t));
+}
+
+bool TimeSlot::isInPublicHoliday(std::time_t t) {
+    return Calendar::current().momentAt(t).isPublicHoliday();
 }
 
 bool TimeSlot::operator<(const TimeSlot& other) const {
