@@ -12,7 +12,7 @@ Graph::Side sideOf(bool forward) {
 
 void DijkstraShortestPathAlg::determine_shortest_paths(const BaseVertex* source, const BaseVertex* sink, bool forward) {
     start_tree(forward ? source : sink, forward);
-    settleBelow(forward ? distances_[sink->index] : Graph::DISCONNECT);
+    forward ? settleNearerThan(sink->index) : settleAll();
 }
 
 BasePath DijkstraShortestPathAlg::get_shortest_path(const BaseVertex* source, const BaseVertex* sink) {
@@ -33,9 +33,8 @@ void DijkstraShortestPathAlg::start_tree(const BaseVertex* root, bool forward) {
 }
 
 double DijkstraShortestPathAlg::get_distance(const BaseVertex* vertex) {
-    const double& distance = distances_[vertex->index];
-    settleBelow(distance);
-    return distance;
+    settleNearerThan(vertex->index);
+    return distances_[vertex->index];
 }
 
 void DijkstraShortestPathAlg::improve2vertex(const BaseVertex* vertex, bool forward) {
@@ -84,14 +83,22 @@ void DijkstraShortestPathAlg::relax(int index, Graph::Side side) {
     });
 }
 
-/// `distance` may be a label's, which drops as the tree grows. What is still open afterwards cannot lower it.
-void DijkstraShortestPathAlg::settleBelow(const double& distance) {
-    while (!openVertices_.empty() && openVertices_.top().weight < distance) {
+template <typename Limit>
+void DijkstraShortestPathAlg::settleBelow(const Limit& limit) {
+    while (!openVertices_.empty() && openVertices_.top().weight < limit()) {
         const OpenVertex nearest = openVertices_.top();
         openVertices_.pop();
         const bool isOutdated = nearest.weight > distances_[nearest.index];
         if (!isOutdated) relax(nearest.index, side_);
     }
+}
+
+void DijkstraShortestPathAlg::settleNearerThan(int target) {
+    settleBelow([&] { return distances_[target]; });
+}
+
+void DijkstraShortestPathAlg::settleAll() {
+    settleBelow([] { return Graph::DISCONNECT; });
 }
 
 std::vector<const BaseVertex*> DijkstraShortestPathAlg::wayToRoot(const BaseVertex* vertex) const {

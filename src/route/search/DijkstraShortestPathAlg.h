@@ -61,7 +61,14 @@ private:
 
     void open(int index) { openVertices_.push({distances_[index], arrivals_++, index}); }
     void relax(int index, Graph::Side side);
-    void settleBelow(const double& distance);
+    /// Settles the open vertices that lie nearer the root than `target`. Its distance drops as they settle, so it is
+    /// read afresh at each step; what is still open afterwards cannot lower it.
+    void settleNearerThan(int target);
+    /// Settles every vertex that the root reaches.
+    void settleAll();
+    /// Settles the nearest open vertex while it lies below `limit()`.
+    template <typename Limit>
+    void settleBelow(const Limit& limit);
     std::vector<const BaseVertex*> wayToRoot(const BaseVertex* vertex) const;
 
     const Graph* graph_;
