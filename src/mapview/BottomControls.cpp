@@ -45,7 +45,7 @@ void BottomControls::build(stage::Node& controlLayer) {
 
     for (stage::Node* bar : bars()) controlLayer.addChild(bar, kBarLocalZ);
     showOnly(Bar::Share);
-    showShareBar(false);
+    setShareBarState(false);
 }
 
 void BottomControls::useGoImagesOfLanguage() const {
@@ -66,7 +66,7 @@ void BottomControls::refresh() const {
         locateMe_.setInset(0, kAboveBar);
     } else {
         showOnly(Bar::Share);
-        showShareBar(engine.isSharingModeEnabled());
+        setShareBarState(engine.isSharingModeEnabled());
         hasRoomForQuickPick = !engine.isSharingModeEnabled();
     }
     mapHost().setQuickPickViewVisible(hasRoomForQuickPick);
@@ -79,7 +79,7 @@ void BottomControls::showOnly(Bar bar) const {
     shareBar->setVisible(bar == Bar::Share);
 }
 
-void BottomControls::showShareBar(bool hasPlace) const {
+void BottomControls::setShareBarState(bool hasPlace) const {
     using State = BottomShareMenu::State;
     const State withPlace = CoreEngine::hasCurrentLocation() ? State::Place : State::PlaceWithoutLocation;
     shareBar->setState(hasPlace ? withPlace : State::ShareListButton);

@@ -19,8 +19,9 @@ public:
     /// Shows the bar for the engine's mode, and tells the host whether its quick-pick view has room.
     void refresh() const;
 
-    /// The bar for a selected place, or only the share-list button.
-    void showShareBar(bool hasPlace) const;
+    /// What the share bar offers: a selected place, or only the share-list button. Whether it shows is the mode's to
+    /// say, in `refresh`.
+    void setShareBarState(bool hasPlace) const;
     void setPreviewAndGoEnabled(bool enabled) const;
     void useGoImagesOfLanguage() const;
 

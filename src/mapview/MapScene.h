@@ -132,8 +132,8 @@ public:
 
     // Sharing
 
-    void showShareMenu() override { parts_.bottom.showShareBar(/*hasPlace=*/true); }
-    void hideShareMenu() override { parts_.bottom.showShareBar(/*hasPlace=*/false); }
+    void showShareMenu() override { parts_.bottom.setShareBarState(/*hasPlace=*/true); }
+    void hideShareMenu() override { parts_.bottom.setShareBarState(/*hasPlace=*/false); }
     void setShareMenuDisplayName(const std::string& name) override { getBottomShareMenu()->setDisplayName(name); }
     void resetBottomSharingBar();
     void goShareListButtonPressed();
