@@ -56,8 +56,9 @@ public:
                                int otherVertexId);
     /// Each is tagged with the id of the route's vertex on the other floor.
     const Markers& getFloorSwitchingNodes() const { return markers_; }
-    /// What a tap is tested against: the markers themselves.
-    const Markers& getFloorSwitchingIndicatorNodes() const { return markers_; }
+    /// What a tap is tested against. The markers have no captions of their own to tap, so this is the same list: the
+    /// markers themselves take the taps.
+    const Markers& getFloorSwitchingIndicatorNodes() const { return getFloorSwitchingNodes(); }
 
     // The destination. The pin is drawn only in the overview and while navigating.
 
