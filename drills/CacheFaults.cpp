@@ -45,6 +45,8 @@ struct Fault {
 
     /// Only a new version goes to the server, or writes to the disk and so finds damaged settings.
     bool needsNewVersion() const { return server != ServerFault::None || disk != DiskFault::TruncatedFiles; }
+    /// An odd-sized image is no fault: a tile keeps the first that it gets, and asks no more.
+    bool isKeptAtFirstRequest() const { return server == ServerFault::WrongSize; }
 };
 
 constexpr Fault kFaults[] = {
@@ -66,6 +68,8 @@ constexpr int kFaultCount = std::size(kFaults);
 /// sanitizers, still answers in time.
 constexpr std::chrono::milliseconds kStallTimeout{2000};
 constexpr float kFaultSeconds = 2;
+/// A tile that has nothing to show asks again after this.
+constexpr float kSecondsBetweenRequests = 5;
 /// Long enough for a tile that has nothing to show to ask again several times. A round that heals ends early.
 constexpr float kHealSeconds = 30;
 constexpr float kWholeSeconds = 15;
@@ -227,10 +231,12 @@ protected:
         version += isNewVersion;
         inject(fault);
         app.board.show(app.scene, version);
-        play(kFaultSeconds, tally);
+        // Long enough, for an image that is kept, to see that it is not asked for again.
+        play(fault.isKeptAtFirstRequest() ? kFaultSeconds + kSecondsBetweenRequests : kFaultSeconds, tally);
         heal();
         expectHealedInPlace(tally);
         expectWholeOnTheNextFloorSwitch(tally);
+        if (fault.isKeptAtFirstRequest()) expectAskedOnceEach();
         EXPECT_THAT(TileBoard::faultsOnDisk(disk.path()), IsEmpty()) << "after the fault";
         if (fault.disk != DiskFault::DamagedSettings) {
             EXPECT_EQ(freshStartsOfSettings(), freshStarts) << "settings that were only out of reach were dropped";
@@ -250,6 +256,12 @@ protected:
             << "a tile that had nothing to show stays empty";
         tally.tilesWaiting += static_cast<int>(waiting.size());
         tally.healedInPlace += allShown() ? static_cast<int>(waiting.size()) : 0;
+    }
+
+    void expectAskedOnceEach() const {
+        for (int tile = 0; tile < TileBoard::kTiles; ++tile) {
+            EXPECT_EQ(server.requestCountOf(tile, version), 1) << "requests of " << TileBoard::keyOf(tile);
+        }
     }
 
     void expectWholeOnTheNextFloorSwitch(Tally& tally) {

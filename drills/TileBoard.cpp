@@ -9,6 +9,7 @@
 
 #include "base/Text.h"
 #include "mapview/tiles/URLSprite.h"
+#include "stage/Director.h"
 #include "stage/services/Files.h"
 #include "support/stage/TestImages.h"
 
@@ -17,10 +18,15 @@ namespace {
 
 constexpr const char* kLocalPrefix = "maps/9/";
 constexpr int kTilePixels = 200;
+constexpr int kOddWidthPixels = 260;
+constexpr int kOddHeightPixels = 120;
+/// The blues of the two images of a version lie so far apart that neither passes for the other at any opacity.
+constexpr std::uint8_t kBlue = 160;
+constexpr std::uint8_t kOddBlue = 20;
 constexpr std::size_t kPaddingBytes = 64 << 10;
 /// Where the board's bottom left corner lies in the window.
 constexpr stage::Vec2 kOrigin{30, 170};
-/// How far inside a tile's corners the picture is sampled.
+/// How far inside a tile's corners, and outside the board, the picture is sampled.
 constexpr float kInset = 12;
 constexpr float kHalf = 0.5F;
 
@@ -38,6 +44,27 @@ std::vector<stage::Vec2> samplesOf(int tile) {
     const float far = TileBoard::kTilePoints - kInset;
     return {low + stage::Vec2(TileBoard::kTilePoints * kHalf), low + stage::Vec2(kInset), low + stage::Vec2(far),
             low + stage::Vec2(kInset, far), low + stage::Vec2(far, kInset)};
+}
+
+/// Beside every tile on the board's edge, on each of its outer sides.
+std::vector<stage::Vec2> samplesAround() {
+    constexpr float kSide = TileBoard::kTilePoints;
+    const stage::Vec2 far = stage::Vec2(TileBoard::kColumns, TileBoard::kRows) * kSide + kInset;
+    std::vector<stage::Vec2> samples;
+    for (int row = 0; row < TileBoard::kRows; ++row) {
+        const float y = (row + kHalf) * kSide;
+        samples.insert(samples.end(), {kOrigin + stage::Vec2(-kInset, y), kOrigin + stage::Vec2(far.x, y)});
+    }
+    for (int column = 0; column < TileBoard::kColumns; ++column) {
+        const float x = (column + kHalf) * kSide;
+        samples.insert(samples.end(), {kOrigin + stage::Vec2(x, -kInset), kOrigin + stage::Vec2(x, far.y)});
+    }
+    return samples;
+}
+
+/// Whether either image of the tile's version passes.
+bool isOfVersion(int tile, int version, const std::function<bool(stage::Color image)>& passes) {
+    return passes(TileBoard::colorOf(tile, version)) || passes(TileBoard::oddColorOf(tile, version));
 }
 
 /// Whether `seen` is `color` drawn with some opacity over black.
@@ -78,6 +105,18 @@ std::vector<std::string> mismatches(const test::Screenshot& picture, int version
     return faults;
 }
 
+std::vector<std::string> spillsIn(const test::Screenshot& picture) {
+    std::vector<std::string> faults;
+    const stage::Color background = stage::director().getClearColor();
+    for (const stage::Vec2 at : samplesAround()) {
+        const stage::Color seen = picture.at(at);
+        if (test::isNear(seen, background)) continue;
+        faults.push_back(
+            formatString("rgb(%d, %d, %d) lies outside the board at (%g, %g)", seen.r, seen.g, seen.b, at.x, at.y));
+    }
+    return faults;
+}
+
 std::map<std::string, std::string> versionsOnDisk(const std::string& cacheFolder) {
     std::map<std::string, std::string> versions;
     sqlite3* connection = nullptr;
@@ -109,11 +148,21 @@ std::string TileBoard::nameOf(int tile, int version) {
 stage::Color TileBoard::colorOf(int tile, int version) {
     constexpr int kShades = 180, kStep = 37, kFloor = 40, kGreenStep = 20;
     return {static_cast<std::uint8_t>(version * kStep % kShades + kFloor),
-            static_cast<std::uint8_t>(tile * kGreenStep + kFloor), 160};
+            static_cast<std::uint8_t>(tile * kGreenStep + kFloor), kBlue};
 }
 
 std::string TileBoard::pngOf(int tile, int version) {
     return padded(test::pngOf(test::plainImage(kTilePixels, kTilePixels, colorOf(tile, version))));
+}
+
+stage::Color TileBoard::oddColorOf(int tile, int version) {
+    stage::Color color = colorOf(tile, version);
+    color.b = kOddBlue;
+    return color;
+}
+
+std::string TileBoard::oddSizedPngOf(int tile, int version) {
+    return padded(test::pngOf(test::plainImage(kOddWidthPixels, kOddHeightPixels, oddColorOf(tile, version))));
 }
 
 void TileBoard::show(stage::Scene& scene, int version) {
@@ -132,17 +181,21 @@ bool TileBoard::isShown(int tile) const {
 }
 
 std::vector<std::string> TileBoard::faultsIn(const test::Screenshot& picture, int oldest, int newest) {
-    return mismatches(picture, newest, [&](int tile, stage::Color seen) {
+    std::vector<std::string> faults = mismatches(picture, newest, [&](int tile, stage::Color seen) {
         for (int version = oldest; version <= newest; ++version) {
-            if (isFadeOf(seen, colorOf(tile, version))) return true;
+            if (isOfVersion(tile, version, [&](stage::Color image) { return isFadeOf(seen, image); })) return true;
         }
         return false;
     });
+    const std::vector<std::string> spills = spillsIn(picture);
+    faults.insert(faults.end(), spills.begin(), spills.end());
+    return faults;
 }
 
 std::vector<std::string> TileBoard::gapsIn(const test::Screenshot& picture, int version) {
-    return mismatches(picture, version,
-                      [&](int tile, stage::Color seen) { return test::isNear(seen, colorOf(tile, version)); });
+    return mismatches(picture, version, [&](int tile, stage::Color seen) {
+        return isOfVersion(tile, version, [&](stage::Color image) { return test::isNear(seen, image); });
+    });
 }
 
 std::vector<std::string> TileBoard::faultsOnDisk(const std::string& cacheFolder) {
@@ -152,7 +205,8 @@ std::vector<std::string> TileBoard::faultsOnDisk(const std::string& cacheFolder)
         const auto found = versions.find(keyOf(tile));
         if (found == versions.end()) continue;
         const auto bytes = stage::readFile(cacheFolder + keyOf(tile));
-        if (bytes != pngOf(tile, std::atoi(found->second.c_str()))) {
+        const int version = std::atoi(found->second.c_str());
+        if (bytes != pngOf(tile, version) && bytes != oddSizedPngOf(tile, version)) {
             faults.push_back(formatString("version %s of %s vouches for %zu other bytes", found->second.c_str(),
                                           keyOf(tile).c_str(), bytes ? bytes->size() : 0));
         }

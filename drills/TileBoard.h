@@ -10,7 +10,8 @@
 namespace LUM::drill {
 
 /// A floor of 3 by 3 tiles, where each tile has a colour of its own in each version. The tiles are padded, so that
-/// their files take a while to write.
+/// their files take a while to write. A version of a tile may also come as an odd-sized image of another colour, which
+/// is as right as the other, if drawn over its cell.
 class TileBoard {
 public:
     static constexpr int kRows = 3;
@@ -26,6 +27,9 @@ public:
     static std::string nameOf(int tile, int version);
     static stage::Color colorOf(int tile, int version);
     static std::string pngOf(int tile, int version);
+    static stage::Color oddColorOf(int tile, int version);
+    /// Wider than a tile and shorter: drawn at its size, it would lie over its neighbours and leave a gap.
+    static std::string oddSizedPngOf(int tile, int version);
 
     /// Replaces the scene's tile map with one of this version, as a switch of floor does.
     void show(stage::Scene& scene, int version);
@@ -33,7 +37,7 @@ public:
     bool isShown(int tile) const;
 
     /// What is wrong with the picture, if each tile may show nothing, or one of the versions from `oldest` to `newest`
-    /// as it fades in.
+    /// as it fades in, and nothing may lie outside the board.
     static std::vector<std::string> faultsIn(const test::Screenshot& picture, int oldest, int newest);
     /// What is wrong with it, if each tile must show `version` fully.
     static std::vector<std::string> gapsIn(const test::Screenshot& picture, int version);

@@ -1,8 +1,9 @@
 #include "drills/TileServer.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 #include "drills/TileBoard.h"
-#include "support/stage/TestImages.h"
 
 namespace LUM::drill {
 namespace {
@@ -13,14 +14,17 @@ constexpr int kUnavailable = 503;
 constexpr std::size_t kTrickleBytes = 4096;
 constexpr std::chrono::milliseconds kTricklePause{40};
 constexpr std::size_t kGarbageBytes = 2000;
-constexpr int kWrongPixels = 150;
+
+std::string pathOf(int tile, int version) {
+    return "/t/" + TileBoard::nameOf(tile, version);
+}
 
 }  // namespace
 
 void TileServer::serveVersions(int first, int last) {
     for (int version = first; version <= last; ++version) {
         for (int tile = 0; tile < TileBoard::kTiles; ++tile) {
-            server_.serve("/t/" + TileBoard::nameOf(tile, version),
+            server_.serve(pathOf(tile, version),
                           [this, tile, version](const std::string&) { return replyFor(tile, version); });
         }
     }
@@ -29,6 +33,11 @@ void TileServer::serveVersions(int first, int last) {
 void TileServer::setFault(ServerFault fault) {
     const std::lock_guard lock(mutex_);
     fault_ = fault;
+}
+
+int TileServer::requestCountOf(int tile, int version) const {
+    const std::vector<std::string> requests = server_.requests();
+    return static_cast<int>(std::count(requests.begin(), requests.end(), pathOf(tile, version)));
 }
 
 Reply TileServer::replyFor(int tile, int version) {
@@ -50,8 +59,7 @@ Reply TileServer::replyFor(int tile, int version) {
             return Reply::ok(garbage);
         }
         case ServerFault::TruncatedPng: return Reply::ok(png.substr(0, png.size() / 2));
-        case ServerFault::WrongSize:
-            return Reply::ok(test::pngOf(test::plainImage(kWrongPixels, kWrongPixels, stage::color::kMagenta)));
+        case ServerFault::WrongSize: return Reply::ok(TileBoard::oddSizedPngOf(tile, version));
     }
     return Reply::status(kUnavailable);
 }

@@ -16,7 +16,7 @@ enum class ServerFault {
     SlowBytes,     ///< Sends the right image, a little at a time.
     Garbage,       ///< Random bytes.
     TruncatedPng,  ///< The first half of the right image.
-    WrongSize,     ///< A valid image of another size and colour.
+    WrongSize,     ///< The tile's odd-sized image of that version, which is no fault once it is drawn over its cell.
 };
 
 /// Serves the versions of a `TileBoard`, or a fault in their place.
@@ -28,6 +28,8 @@ public:
     /// Serves the tiles of these versions, `last` included.
     void serveVersions(int first, int last);
     void setFault(ServerFault fault);
+    /// How many times that tile of that version has been asked for.
+    int requestCountOf(int tile, int version) const;
 
 private:
     test::Reply replyFor(int tile, int version);

@@ -1,6 +1,5 @@
 #include "mapview/tiles/RemoteImage.h"
 
-#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -33,19 +32,18 @@ Shared& shared() {
 
 }  // namespace
 
-RefPtr<RemoteImage> RemoteImage::obtain(const std::string& url, const std::string& key, const std::string& version,
-                                        std::optional<stage::Size> cell) {
+RefPtr<RemoteImage> RemoteImage::obtain(const std::string& url, const std::string& key, const std::string& version) {
     if (!stage::staysInsideFolder(key)) {
         logError("Refused the image \"%s\": its file would lie outside the cache", key.c_str());
         return nullptr;
     }
     const auto found = shared().living.find({url, key, version});
     if (found != shared().living.end()) return found->second;
-    return makeRef<RemoteImage>(url, key, version, cell);
+    return makeRef<RemoteImage>(url, key, version);
 }
 
-RemoteImage::RemoteImage(std::string url, std::string key, std::string version, std::optional<stage::Size> cell)
-    : url_(std::move(url)), key_(std::move(key)), version_(std::move(version)), cell_(cell) {
+RemoteImage::RemoteImage(std::string url, std::string key, std::string version)
+    : url_(std::move(url)), key_(std::move(key)), version_(std::move(version)) {
     shared().living[{url_, key_, version_}] = this;
 }
 
@@ -73,16 +71,6 @@ RemoteImage::Decoded RemoteImage::decode(std::optional<std::string> bytes, const
     if (!bytes) return {};
     auto image = stage::decodeImage(*bytes, name);
     return {std::make_shared<const std::string>(std::move(*bytes)), std::move(image)};
-}
-
-bool RemoteImage::fits(const stage::Image& image, std::optional<stage::Size> cell, float pixelsPerPoint,
-                       const std::string& name) {
-    if (!cell) return true;
-    const stage::Size size{image.width / pixelsPerPoint, image.height / pixelsPerPoint};
-    if (std::abs(size.width - cell->width) < 1 && std::abs(size.height - cell->height) < 1) return true;
-    logError("The image %s has %d x %d pixels, which do not fill its %g x %g points", name.c_str(), image.width,
-             image.height, cell->width, cell->height);
-    return false;
 }
 
 void RemoteImage::loadLocalFile() {
@@ -117,11 +105,8 @@ void RemoteImage::takeResponse(stage::HttpResponse response) {
     finishStep();
     if (response.status != stage::HttpResponse::kOk) return wantLocalFile();
 
-    auto check = [body = std::move(response.body), name = stage::urlForLog(url_), cell = cell_,
-                  scale = stage::director().getContentScaleFactor()]() mutable {
-        Decoded decoded = decode(std::move(body), name);
-        if (decoded.image && !fits(*decoded.image, cell, scale, name)) return Decoded{};
-        return decoded;
+    auto check = [body = std::move(response.body), name = stage::urlForLog(url_)]() mutable {
+        return decode(std::move(body), name);
     };
     step_ = stage::workers().run(std::move(check), [this](Decoded decoded) {
         decoded.image ? storeAndShow(std::move(decoded)) : logDebug("fail to write file : invalid image format");

@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "stage/Geometry.h"
 #include "stage/draw/Texture.h"
 #include "stage/services/HttpClient.h"
 
@@ -20,12 +19,10 @@ namespace LUM {
 ///             load any local file, or try again later
 class RemoteImage : public Ref {
 public:
-    /// Null, and an error in the log, for a key that would leave the cache folder. With a `cell`, a download that does
-    /// not fill it to within a point is refused; an image that is shared already keeps its own.
-    static RefPtr<RemoteImage> obtain(const std::string& url, const std::string& key, const std::string& version,
-                                      std::optional<stage::Size> cell = std::nullopt);
+    /// Null, and an error in the log, for a key that would leave the cache folder.
+    static RefPtr<RemoteImage> obtain(const std::string& url, const std::string& key, const std::string& version);
 
-    RemoteImage(std::string url, std::string key, std::string version, std::optional<stage::Size> cell);
+    RemoteImage(std::string url, std::string key, std::string version);
     ~RemoteImage() override;
 
     /// The texture is kept for as long as the image has a viewer. A download goes on without one.
@@ -48,9 +45,6 @@ private:
     };
 
     static Decoded decode(std::optional<std::string> bytes, const std::string& name);
-    /// Whether a download shows as it is meant to, logging an error if not.
-    static bool fits(const stage::Image& image, std::optional<stage::Size> cell, float pixelsPerPoint,
-                     const std::string& name);
     void loadLocalFile();
     void download();
     void storeAndShow(Decoded decoded);
@@ -60,7 +54,6 @@ private:
     std::string url_;
     std::string key_;
     std::string version_;
-    std::optional<stage::Size> cell_;  ///< Points.
     int viewers_ = 0;
     RefPtr<stage::Texture> texture_;
 

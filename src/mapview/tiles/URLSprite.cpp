@@ -58,7 +58,7 @@ std::string URLSprite::getBundleImagePath() const {
 
 RemoteImage* URLSprite::image() {
     if (!image_ && !isRefused_ && !url_.empty()) {
-        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_, cell_);
+        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_);
         isRefused_ = !image_;
     }
     return image_;
@@ -110,7 +110,10 @@ void URLSprite::show(RefPtr<stage::Texture> texture) {
     picture_ = Sprite::create(std::move(texture));
     picture_->setAnchorPoint(stage::anchor::kBottomLeft);
     picture_->setGlobalZOrder(getGlobalZOrder());
-    setContentSize(picture_->getContentSize());
+    // A tile's image may have any pixel size; stretched over its cell, it never lies over a neighbour.
+    const stage::Size size = cell_.value_or(picture_->getContentSize());
+    picture_->setContentSize(size);
+    setContentSize(size);
     addChild(picture_);
     if (getOpacity() != stage::kTransparent) {
         picture_->setOpacity(stage::kTransparent);

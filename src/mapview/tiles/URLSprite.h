@@ -13,7 +13,7 @@ namespace LUM {
 class RemoteImage;
 
 /// An image that lives at a URL. It is fetched while the sprite is in view, fades in, and is let go when the sprite
-/// leaves the view. The sprite takes the image's size, and keeps it.
+/// leaves the view. The sprite takes the image's size, and keeps it; one with a cell keeps the cell's size instead.
 ///
 /// Out of view it does nothing at all: being drawn inside the window is what wakes it.
 class URLSprite : public stage::Sprite {
@@ -36,8 +36,8 @@ public:
     /// Holds if the sprite has not been in view yet.
     void setURL(std::string url) { url_ = std::move(url); }
 
-    /// Points that a download must fill, to within one, or be refused. For a tile, whose cell is known. It holds if the
-    /// sprite has not been in view yet.
+    /// Points that the image fills, stretched or shrunk, whatever its pixel size. For a tile, whose cell is known. It
+    /// holds from the next time that the image shows.
     void setCellSize(stage::Size points) { cell_ = points; }
 
     std::string getTextureKey() const;

@@ -108,22 +108,38 @@ TEST_F(URLSpriteTest, KeepsRubbishOutOfTheCacheAndAsksAgainAfterFiveSeconds) {
     EXPECT_NE(sprite->getImage(), nullptr);
 }
 
-TEST_F(URLSpriteTest, ATileRefusesADownloadThatDoesNotFillItsCell) {
-    const auto tileOf = [&](const std::string& version) {
+TEST_F(URLSpriteTest, ATileStretchesAnImageOfAnySizeOverItsCellAndDownloadsItOnce) {
+    // Two cells of 20 points. The right one's image has 30 x 15 points: drawn at its size, it would lie outside the map
+    // and leave the top of its cell empty.
+    //
+    //   [ 0/0: red, 20 x 20 ][ 0/1: green, 30 x 15 ]
+    const struct {
+        stage::Rect cell;
+        stage::Color color;
+    } tiles[] = {{{100, 100, 20, 20}, kRed}, {{120, 100, 20, 20}, kGreen}};
+    const std::string odd = pngOf(plainImage(60, 30, kGreen));
+    server.serve("/0/0.png", Reply::ok(png(kRed)));
+    server.serve("/0/1.png", Reply::ok(odd));
+    const auto showMap = [&](float seconds) {
         scene.removeAllChildren();
-        const auto tile = add(version);
-        tile->setCellSize({20, 20});
-        phone.play(1);
-        return tile;
+        const auto map = TileMap::createWithPrefix(server.url("/"), "maps/1/", 1, 2, 20, 20, {}, "1", {});
+        map->setAnchorPoint(stage::anchor::kBottomLeft);
+        map->setPosition(kInView);
+        scene.addChild(map);
+        phone.play(seconds);
+        const Screenshot picture = phone.picture("tiles-of-any-size");
+        for (const auto& [cell, color] : tiles) {
+            EXPECT_TRUE(picture.isFilled(cell, color)) << color;
+            EXPECT_EQ(picture.bounds(Screenshot::like(color)), cell) << color;
+        }
     };
-    server.serve("/a", Reply::ok(pngOf(plainImage(40, 44, kGreen))));
-    EXPECT_EQ(tileOf("1")->getImage(), nullptr);
-    EXPECT_THAT(log.errors(), ElementsAre(HasSubstr("do not fill its 20 x 20 points")));
-    EXPECT_FALSE(stage::fileExists(cacheFile()));
 
-    server.serve("/a", Reply::ok(png(kRed)));
-    EXPECT_EQ(tileOf("2")->getContentSize(), (stage::Size{20, 20}));
-    EXPECT_EQ(phone.picture().at(kInView), kRed);
+    showMap(6);  // More than the time between two requests.
+    EXPECT_EQ(stage::settings().getText("maps/1/0/1.png"), "1");
+    EXPECT_EQ(stage::readFile(stage::files().getWritablePath() + "maps/1/0/1.png"), odd);
+    showMap(1);
+    EXPECT_THAT(server.requests(), UnorderedElementsAre("/0/0.png", "/0/1.png"));
+    EXPECT_THAT(log.errors(), IsEmpty());
 }
 
 TEST_F(URLSpriteTest, RefusesAKeyThatLeavesTheCacheFolder) {
