@@ -112,7 +112,7 @@ public:
 
     // The route
 
-    /// Empties the current route, and only returns those that it finds.
+    /// Empties the current route and forgets an arrival, and only returns the routes that it finds.
     std::vector<PathResult> searchPossiblePath(int from, int to, int count, bool showStart);
     void clearSearhResult();
     void setPathResult(const PathResult& route);
@@ -169,6 +169,8 @@ private:
     void followRoute();
     void reportArrival();
     void searchAgain();
+    /// Without running an update.
+    void makeCurrent(const PathResult& route);
     void redrawRoute();
     /// The last fix, on no floor if the venue does not have its floor.
     SPLocation user() const;

@@ -46,6 +46,7 @@ std::shared_ptr<Vertex> MapControlNode::makeUserVertex() const {
 }
 
 std::vector<PathResult> MapControlNode::searchPossiblePath(int from, int to, int count, bool showStart) {
+    tracker_.forgetArrival();
     if (!floor_) return {};
     const RefPtr<Node> self(this);
     const std::shared_ptr<VertexMap> graph = venueData().vertexMap();
@@ -74,14 +75,19 @@ void MapControlNode::showVertex(const Vertex& vertex) {
 }
 
 void MapControlNode::searchAgain() {
-    const PathResult& route = tracker_.route();
+    const PathResult previous = tracker_.route();
     const SPLocation place = getCurrentLocation();
-    if (!route.startVertex || !route.endVertex || (place.x == 0 && place.y == 0)) return;
+    if (!previous.startVertex || !previous.endVertex || (place.x == 0 && place.y == 0)) return;
 
-    std::vector<PathResult> routes = findRoutes(route.startVertex->id, route.endVertex->id, 1, makeUserVertex());
-    if (routes.empty()) return;
-    tracker_.replaceRoute(std::move(routes.front()));
-    redrawRoute();
+    const std::vector<PathResult> routes =
+        searchPossiblePath(previous.startVertex->id, previous.endVertex->id, 1, /*showStart=*/false);
+    // The search has emptied the current route, and a user with no other way keeps that one.
+    if (routes.empty()) {
+        makeCurrent(previous);
+        return;
+    }
+    makeCurrent(routes.front());
+    tracker_.rewind();
 }
 
 // The current route
@@ -92,11 +98,15 @@ void MapControlNode::clearSearhResult() {
 }
 
 void MapControlNode::setPathResult(const PathResult& route) {
+    makeCurrent(route);
+    update(0);
+}
+
+void MapControlNode::makeCurrent(const PathResult& route) {
     const auto* destination =
         findFirst(poiEntries_, [&](const legacy::PoiEntry& entry) { return entry.id == route.destinationPoiId; });
     tracker_.setRoute(route, destination ? std::optional(destination->position) : std::nullopt);
     redrawRoute();
-    update(0);
 }
 
 void MapControlNode::redrawRoute() {

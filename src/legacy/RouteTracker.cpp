@@ -1,7 +1,6 @@
 #include "legacy/RouteTracker.h"
 
 #include <limits>
-#include <utility>
 
 #include "mapview/camera/Angles.h"
 #include "route/GeoCoordinate.h"
@@ -32,15 +31,9 @@ int endIdOf(const PathResult& route) {
 }  // namespace
 
 void RouteTracker::setRoute(const PathResult& route, std::optional<Point> goal) {
-    if (endIdOf(route) != endIdOf(route_)) arrived_ = isThere_ = false;
+    if (endIdOf(route) != endIdOf(route_)) forgetArrival();
     route_ = route;
     goal_ = goal;
-}
-
-void RouteTracker::replaceRoute(PathResult route) {
-    route.destinationPoiId = route_.destinationPoiId;
-    route_ = std::move(route);
-    rewind();
 }
 
 void RouteTracker::rewind() {
@@ -91,15 +84,13 @@ RouteTracker::Arrival RouteTracker::checkArrival(const SPLocation& user, const M
     const bool isOnGoalFloor = end && isOnFloorOf(user, *end);
     const float distance = isOnGoalFloor ? user.position().distance(goal_.value_or(end->position())) : kFarAway;
 
-    const bool isThere = distance <= config.arrivalDistance;
-    const bool wasThere = std::exchange(isThere_, isThere);
-    if (isThere) {
+    if (distance <= config.arrivalDistance) {
         arrived_ = true;
-        return wasThere ? Arrival::Nothing : Arrival::Arrived;
+        return Arrival::Arrived;
     }
     // One who went further still, or to another floor, is offered a route on the way back.
     if (!arrived_ || distance > config.leaveArrivalDistance) return Arrival::Nothing;
-    arrived_ = false;
+    forgetArrival();
     return Arrival::WalkedAway;
 }
 

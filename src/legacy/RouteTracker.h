@@ -20,8 +20,8 @@ public:
     const PathResult& route() const { return route_; }
     /// `goal` is the place to arrive at, where that is not the route's end. A new end makes for a new arrival.
     void setRoute(const PathResult& route, std::optional<Point> goal = std::nullopt);
-    /// Another way to the same goal.
-    void replaceRoute(PathResult route);
+    /// Until the next arrival, walking away is no reason to offer a route.
+    void forgetArrival() { arrived_ = false; }
 
     std::size_t segmentIndex() const { return segmentIndex_; }
     /// The share of that segment's length that lies between its start and the user.
@@ -32,7 +32,7 @@ public:
 
     /// Finds the user's segment. True each time that another second has been spent off the route.
     bool follow(const SPLocation& user, float seconds, const MapConfig& config);
-    /// Tells each arrival, and each leaving, once.
+    /// Tells an arrival at every check within the arrival distance, and each leaving once.
     Arrival checkArrival(const SPLocation& user, const MapConfig& config);
 
     /// Walks the route round and round at six seconds a segment, and gives the place reached.
@@ -48,8 +48,7 @@ private:
     float segmentProgress_ = 0;
     float offRouteSeconds_ = 0;
     float simulatedSeconds_ = 0;
-    bool arrived_ = false;  ///< Until the user is offered a route, or the route ends elsewhere.
-    bool isThere_ = false;  ///< Within the arrival distance at the last check.
+    bool arrived_ = false;  ///< Until the user is offered a route, a search runs, or the route ends elsewhere.
 };
 
 }  // namespace LUM::legacy

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Text.h"
 #include "legacy/LegacyTest.h"
 #include "route/VertexMap.h"
@@ -37,6 +39,12 @@ protected:
         return takeTrace();
     }
     std::string route() const { return letters(scene->getPathResult()); }
+    /// The trace of an arrival in each frame of `seconds`.
+    static std::string arrivalsIn(float seconds) {
+        std::string trace = "arrival buzz1";
+        for (long frame = std::lround(seconds / Phone::kFrameSeconds); frame > 1; --frame) trace += " arrival buzz1";
+        return trace;
+    }
 };
 
 TEST_F(Routes, ARouteIsDrawnAndWalkedToArrival) {
@@ -62,8 +70,8 @@ TEST_F(Routes, ARouteIsDrawnAndWalkedToArrival) {
         phone.play(0.6F);
         if (step.current->id == 1172) phone.picture("route-walking");
     }
+    EXPECT_EQ(takeTrace(), arrivalsIn(0.6F));
     phone.picture("route-arrived");
-    EXPECT_EQ(takeTrace(), "arrival buzz1");
     EXPECT_EQ(scene->getPathResult(), route);
 
     scene->clearSearhResult();
@@ -100,7 +108,11 @@ TEST_F(Routes, EachFloorShowsItsShareAndTheSearchShowsTheStart) {
 TEST_F(Routes, LeavingTheRouteBringsANewOneAndTheOldStaysValid) {
     startOnSample(0.8F);
     fix({1024, 2600});
-    navigateTo(1206);
+    // The new route leads where its search finds, whatever the caller noted on this one.
+    PathResult noted = scene->searchBestPath(kUser, 1206);
+    noted.destinationPoiId.reset();
+    scene->setPathResult(noted);
+    scene->setMapMode(Mode::Navigation);
     const PathResult first = scene->getPathResult();
 
     // Time off the route adds up.
@@ -125,20 +137,35 @@ TEST_F(Routes, ASearchThatFindsNothingKeepsTheRoute) {
     EXPECT_EQ(route(), "*DABC");
 }
 
-TEST_F(Routes, ArrivalAndLeavingAreToldOnceEach) {
+TEST_F(Routes, ArrivalIsToldInEveryFrameThereAndLeavingOnce) {
     startInACorridor();
     fix({150, 100});
     navigateTo('C');
     EXPECT_EQ(standAt({500, 100}, kLevel1), "");
-    const std::pair<Point, const char*> walk[] = {
-        {{359, 100}, ""}, {{360, 100}, "arrival buzz1"}, {{500, 200}, ""}, {{320, 100}, "reroute buzz1"},
-        {{330, 100}, ""}, {{400, 100}, "arrival buzz1"}, {{319, 100}, ""}, {{330, 100}, "reroute buzz1"},
-        {{330, 100}, ""}, {{400, 100}, "arrival buzz1"},
+    constexpr float kSeconds = 1.5F;
+    const std::string arrived = arrivalsIn(kSeconds);
+    const std::pair<Point, std::string> walk[] = {
+        {{359, 100}, ""}, {{360, 100}, arrived}, {{500, 200}, arrived}, {{320, 100}, "reroute buzz1"},
+        {{330, 100}, ""}, {{400, 100}, arrived}, {{319, 100}, ""},      {{330, 100}, "reroute buzz1"},
+        {{330, 100}, ""}, {{400, 100}, arrived},
     };
-    for (const auto& [place, heard] : walk) EXPECT_EQ(standAt(place, kGround, 1.5F), heard) << place.x;
+    for (const auto& [place, heard] : walk) EXPECT_EQ(standAt(place, kGround, kSeconds), heard) << place.x;
     // Having been to another floor is no reason to forget the arrival.
     EXPECT_EQ(standAt({400, 100}, kLevel1), "");
     EXPECT_EQ(standAt({330, 100}), "reroute buzz1");
+}
+
+TEST_F(Routes, TheRouteSearchedAgainIsANewOneToArriveBy) {
+    startInACorridor();
+    fix({150, 100});
+    navigateTo('C');
+    standAt({400, 100});
+    // Too far from both the route and its end for any report.
+    EXPECT_EQ(standAt({300, 200}, kGround, 1.5F), "");
+    EXPECT_EQ(scene->getPathResult().startVertex->y, 200);
+    // Within the leaving distance, but the arrival was on the way that is gone.
+    EXPECT_EQ(standAt({340, 100}), "");
+    EXPECT_EQ(standAt({400, 100}, kGround, 0.1F), arrivalsIn(0.1F));
 }
 
 TEST_F(Routes, TheArrivalCallbackMaySetARoute) {
@@ -152,6 +179,14 @@ TEST_F(Routes, TheArrivalCallbackMaySetARoute) {
     });
     EXPECT_EQ(standAt({450, 100}), "*BC *BC buzz1");
     EXPECT_EQ(route(), "*BA");
+
+    // Setting the route that was reached again makes an update in which the user is there still.
+    scene->setArrivalDestinationCallback([this](const PathResult& reached) {
+        note("arrival");
+        scene->setPathResult(reached);
+    });
+    navigateTo('C');
+    EXPECT_EQ(standAt({450, 100}, kGround, 0.1F), arrivalsIn(0.1F));
 }
 
 TEST_F(Routes, TheUserLiesOnTheShownFloorWithoutOneAndBlocksNoPath) {
