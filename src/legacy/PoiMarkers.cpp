@@ -128,21 +128,14 @@ void PoiMarkers::setShown(PointOfInterest& point, bool shown) {
 }
 
 PoiMarkers::Tap PoiMarkers::hitTest(const stage::Touch& touch, bool allTappable) const {
-    const auto first = [&](auto isHit) {
-        const auto* found = findFirst(points_, [&](const RefPtr<PointOfInterest>& point) {
-            const PromotionPin* pin = pinOf(*point);
-            return (pin ? pin->isInteractive : allTappable) && isHit(*point);
-        });
-        return found ? *found : nullptr;
-    };
-    const auto isOnPin = [&](const PointOfInterest& p) { return p.isVisible() && p.isIntersectedPin(touch); };
-    const auto isOnIcon = [&](const PointOfInterest& p) { return p.imageNode()->containsWindowPoint(touch.location); };
-    const auto isOnRegion = [&](const PointOfInterest& p) { return p.isIntersectedRegion(touch); };
-
-    // What is seen goes before the unseen region of a neighbour.
-    if (const RefPtr<PointOfInterest> point = first(isOnPin)) return {point, true};
-    if (const RefPtr<PointOfInterest> point = first(isOnIcon)) return {point};
-    return {first(isOnRegion)};
+    for (const RefPtr<PointOfInterest>& point : points_) {
+        const PromotionPin* pin = pinOf(*point);
+        const bool takesTaps = pin ? pin->isInteractive : allTappable;
+        if (!takesTaps) continue;
+        if (point->isVisible() && point->isIntersectedPin(touch)) return {point, true};
+        if (point->isIntersectedRegion(touch)) return {point};
+    }
+    return {};
 }
 
 PoiMarkers::Tap PoiMarkers::tap(const stage::Touch& touch, bool allTappable) {

@@ -54,7 +54,7 @@ protected:
 
 TEST_F(Points, TapsSelectThenHitThePinThenDeselect) {
     startBetweenTheRestaurants();
-    phone.tap(*poi(kHen).imageNode());
+    phone.tap(*poi(kHen).regionNode());
     EXPECT_THAT(shown(), ElementsAre(kHen));
     phone.picture("selected");
     phone.tap(*poi(kHen).regionNode());
@@ -68,9 +68,28 @@ TEST_F(Points, TapsSelectThenHitThePinThenDeselect) {
     node().setAllPointsTappable(false);
     enterRegion(521);
     phone.frame();
-    phone.tap(*poi(kHen).imageNode());
+    phone.tap(*poi(kHen).regionNode());
     phone.tap(*poi(kHops).regionNode());
     EXPECT_EQ(takeTrace(), "enter deselect pin125");
+}
+
+TEST_F(Points, OfPointsOneOverAnotherTheFirstTakesTheTap) {
+    loadSample();
+    const std::string marker = phone.server()->url("/markers/cafe-small.png");
+    loadPoints(element(1, marker) + "," + element(2, marker));
+    start();
+    lookAt({512, 512});
+    node().setPointOfInterestVisible(&poi(2), true);
+    phone.frame();
+    phone.tap(*poi(2).marker());
+    EXPECT_THAT(shown(), ElementsAre(1));
+    phone.picture("points-one-over-another");
+
+    // The icon reaches below the marker, and is no place to tap.
+    const stage::Node& icon = *poi(1).imageNode();
+    phone.tap(icon.convertToWorldSpace({icon.getContentSize().width / 2, icon.getContentSize().height / 4}));
+    EXPECT_THAT(shown(), IsEmpty());
+    EXPECT_EQ(takeTrace(), "region1 deselect");
 }
 
 TEST_F(Points, NamesShowOnlyCloseUp) {
