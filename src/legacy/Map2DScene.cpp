@@ -17,6 +17,7 @@ bool Map2DScene::init() {
 
 void Map2DScene::start() {
     if (mapNode_) {
+        // The callbacks speak for the node in the scene: a caller who kept the first one hears no more of it.
         dropCallbacksOf(*mapNode_);
         mapNode_->removeFromParent();
     }
@@ -25,8 +26,8 @@ void Map2DScene::start() {
     mapNode_->setFixedLists(fixedLists_);
     mapNode_->changeToFloorByIndex(floorIndex_);
     mapNode_->setConfig(mapConfig_);
+    copyCallbacksTo(*mapNode_);
     mapNode_->setMapScale(mapScale_);
-    shareCallbacksWith(*mapNode_);
     addChild(mapNode_);
 }
 

@@ -66,6 +66,8 @@ public:
     virtual void onTouchesEnded(const stage::Touches& touches, stage::TouchEvent& event);
 
 private:
+    legacy::MapEventSource* relay() const override { return mapNode_.get(); }
+
     RefPtr<MapControlNode> mapNode_;
     bool floorControlEnabled_ = true;
     int floorIndex_ = 0;

@@ -81,6 +81,24 @@ TEST_F(LegacyScene, ASecondStartReplacesTheNode) {
     EXPECT_EQ(scene->getCurrentLocation().y, 6);
 }
 
+TEST_F(LegacyScene, TheSceneAndItsNodeHaveEachTheirOwnCopyOfACallback) {
+    scene->setDiselectPointOfInterestCallback([this, count = 0]() mutable { note("deselect", ++count); });
+    start();
+    phone.tap(kCentre);
+    phone.tap(kCentre);
+    node().setMapModeChangedCallback(noting("node"));
+    node().setDiselectPointOfInterestCallback(noting("node"));
+    phone.tap(kCentre);
+    EXPECT_EQ(takeTrace(), "deselect1 deselect2 node");
+
+    scene->start();
+    scene->setMapMode(Mode::Locate);
+    phone.tap(kCentre);
+    scene->setDiselectPointOfInterestCallback(noting("later"));
+    phone.tap(kCentre);
+    EXPECT_EQ(takeTrace(), "mode4 mode0 deselect1 later");
+}
+
 TEST_F(LegacyScene, NothingReachesANodeThatIsGone) {
     start();
     const Vec2 compass = Phone::centreOf(*node().getCompassButton());
