@@ -11,8 +11,9 @@ HolidayCalendar::HolidayCalendar(const std::vector<Data::DateGroup>& groups) {
 }
 
 Data::Moment HolidayCalendar::momentAt(std::time_t t) const {
-    Data::Moment moment = Data::localMoment(t);
-    const auto holiday = groupIdsByDay_.find(Data::dayNumber(Data::localFields(t)));
+    const std::tm local = Data::localFields(t);
+    Data::Moment moment = Data::localMoment(t, local);
+    const auto holiday = groupIdsByDay_.find(Data::dayNumber(local));
     if (holiday != groupIdsByDay_.end()) moment.dateGroupIds = holiday->second;
     return moment;
 }

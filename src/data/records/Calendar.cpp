@@ -6,7 +6,7 @@
 namespace LUM::Data {
 
 Moment Calendar::momentAt(std::time_t t) const {
-    return localMoment(t);
+    return localMoment(t, localFields(t));
 }
 
 const Calendar& Calendar::current() {

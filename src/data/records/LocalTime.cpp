@@ -24,8 +24,7 @@ std::tm localFields(std::time_t t) {
     return fields;
 }
 
-Moment localMoment(std::time_t t) {
-    const std::tm local = localFields(t);
+Moment localMoment(std::time_t t, const std::tm& local) {
     return {t, local.tm_wday, secondOfDay(local)};
 }
 

@@ -14,8 +14,8 @@ constexpr int kSecondsPerHour = 3600;
 
 std::tm localFields(std::time_t t);
 
-/// The instant by the wall clock, on a day that no date group holds.
-Moment localMoment(std::time_t t);
+/// The instant `t`, whose `localFields` are `local`, on a day that no date group holds.
+Moment localMoment(std::time_t t, const std::tm& local);
 
 /// The time that the wall clock shows, as seconds after 00:00:00.
 int secondOfDay(const std::tm& fields);
