@@ -18,7 +18,14 @@ namespace {
 constexpr int kMaxLoads = 3;
 constexpr double kSecondsBetweenRequests = 5;
 
-using Identity = std::tuple<std::string, std::string, std::string>;
+/// Images with no limit and with one are told apart.
+using Identity = std::tuple<std::string, std::string, std::string, std::optional<std::pair<int, int>>>;
+
+Identity identityOf(const std::string& url, const std::string& key, const std::string& version,
+                    std::optional<stage::PixelLimit> limit) {
+    if (!limit) return {url, key, version, std::nullopt};
+    return {url, key, version, std::pair(limit->width, limit->height)};
+}
 
 struct Shared {
     std::map<Identity, RemoteImage*> living;
@@ -30,26 +37,34 @@ Shared& shared() {
     return *instance;
 }
 
+std::optional<stage::Image> decodeToFit(std::string_view bytes, const std::string& name,
+                                        std::optional<stage::PixelLimit> limit) {
+    std::optional<stage::Image> image = stage::decodeImage(bytes, name);
+    if (image && limit && !stage::fitsWithin(*image, *limit)) image = stage::shrink(*image, *limit);
+    return image;
+}
+
 }  // namespace
 
-RefPtr<RemoteImage> RemoteImage::obtain(const std::string& url, const std::string& key, const std::string& version) {
+RefPtr<RemoteImage> RemoteImage::obtain(const std::string& url, const std::string& key, const std::string& version,
+                                        std::optional<stage::PixelLimit> limit) {
     if (!stage::staysInsideFolder(key)) {
         logError("Refused the image \"%s\": its file would lie outside the cache", key.c_str());
         return nullptr;
     }
-    const auto found = shared().living.find({url, key, version});
+    const auto found = shared().living.find(identityOf(url, key, version, limit));
     if (found != shared().living.end()) return found->second;
-    return makeRef<RemoteImage>(url, key, version);
+    return makeRef<RemoteImage>(url, key, version, limit);
 }
 
-RemoteImage::RemoteImage(std::string url, std::string key, std::string version)
-    : url_(std::move(url)), key_(std::move(key)), version_(std::move(version)) {
-    shared().living[{url_, key_, version_}] = this;
+RemoteImage::RemoteImage(std::string url, std::string key, std::string version, std::optional<stage::PixelLimit> limit)
+    : url_(std::move(url)), key_(std::move(key)), version_(std::move(version)), limit_(limit) {
+    shared().living[identityOf(url_, key_, version_, limit_)] = this;
 }
 
 RemoteImage::~RemoteImage() {
     finishStep();
-    shared().living.erase({url_, key_, version_});
+    shared().living.erase(identityOf(url_, key_, version_, limit_));
 }
 
 void RemoteImage::removeViewer() {
@@ -67,9 +82,10 @@ void RemoteImage::fetch() {
     }
 }
 
-RemoteImage::Decoded RemoteImage::decode(std::optional<std::string> bytes, const std::string& name) {
+RemoteImage::Decoded RemoteImage::decode(std::optional<std::string> bytes, const std::string& name,
+                                         std::optional<stage::PixelLimit> limit) {
     if (!bytes) return {};
-    auto image = stage::decodeImage(*bytes, name);
+    auto image = decodeToFit(*bytes, name, limit);
     return {std::make_shared<const std::string>(std::move(*bytes)), std::move(image)};
 }
 
@@ -83,7 +99,7 @@ void RemoteImage::loadLocalFile() {
     finishStep();
     isLoading_ = true;
     ++shared().loadsInFlight;
-    const auto read = [path] { return decode(stage::readFile(path), path); };
+    const auto read = [path, limit = limit_] { return decode(stage::readFile(path), path, limit); };
     step_ = stage::workers().run(read, [this](Decoded decoded) {
         finishStep();
         decoded.image ? show(std::move(decoded)) : ImageCache::forgetVersion(key_);
@@ -105,8 +121,8 @@ void RemoteImage::takeResponse(stage::HttpResponse response) {
     finishStep();
     if (response.status != stage::HttpResponse::kOk) return wantLocalFile();
 
-    auto check = [body = std::move(response.body), name = stage::urlForLog(url_)]() mutable {
-        return decode(std::move(body), name);
+    auto check = [body = std::move(response.body), name = stage::urlForLog(url_), limit = limit_]() mutable {
+        return decode(std::move(body), name, limit);
     };
     step_ = stage::workers().run(std::move(check), [this](Decoded decoded) {
         decoded.image ? storeAndShow(std::move(decoded)) : logDebug("fail to write file : invalid image format");
@@ -128,7 +144,9 @@ void RemoteImage::storeAndShow(Decoded decoded) {
 void RemoteImage::show(Decoded decoded) {
     if (viewers_ == 0) return;
     // After a lost GL context the pixels come from these bytes, whatever has become of the file.
-    const auto again = [bytes = std::move(decoded.bytes), key = key_] { return stage::decodeImage(*bytes, key); };
+    const auto again = [bytes = std::move(decoded.bytes), key = key_, limit = limit_] {
+        return decodeToFit(*bytes, key, limit);
+    };
     texture_ = makeRef<stage::Texture>(std::move(*decoded.image), stage::director().getContentScaleFactor(), again);
 }
 

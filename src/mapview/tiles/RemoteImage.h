@@ -6,11 +6,12 @@
 
 #include "stage/draw/Texture.h"
 #include "stage/services/HttpClient.h"
+#include "stage/services/ImageScaling.h"
 
 namespace LUM {
 
-/// One version of an image that lives at a URL. All the sprites that show it share this, and with it one download and
-/// one texture.
+/// One version of an image that lives at a URL, with at most so many pixels. All the sprites that show it share this,
+/// and with it one download and one texture. The file keeps the bytes as they came; only what is drawn is shrunk.
 ///
 ///     cached version matches? -- yes --> load the file --- missing or damaged: forget the version
 ///                 | no
@@ -20,9 +21,10 @@ namespace LUM {
 class RemoteImage : public Ref {
 public:
     /// Null, and an error in the log, for a key that would leave the cache folder.
-    static RefPtr<RemoteImage> obtain(const std::string& url, const std::string& key, const std::string& version);
+    static RefPtr<RemoteImage> obtain(const std::string& url, const std::string& key, const std::string& version,
+                                      std::optional<stage::PixelLimit> limit = std::nullopt);
 
-    RemoteImage(std::string url, std::string key, std::string version);
+    RemoteImage(std::string url, std::string key, std::string version, std::optional<stage::PixelLimit> limit);
     ~RemoteImage() override;
 
     /// The texture is kept for as long as the image has a viewer. A download goes on without one.
@@ -44,7 +46,9 @@ private:
         std::optional<stage::Image> image;
     };
 
-    static Decoded decode(std::optional<std::string> bytes, const std::string& name);
+    /// For a worker.
+    static Decoded decode(std::optional<std::string> bytes, const std::string& name,
+                          std::optional<stage::PixelLimit> limit);
     void loadLocalFile();
     void download();
     void storeAndShow(Decoded decoded);
@@ -54,6 +58,7 @@ private:
     std::string url_;
     std::string key_;
     std::string version_;
+    std::optional<stage::PixelLimit> limit_;
     int viewers_ = 0;
     RefPtr<stage::Texture> texture_;
 

@@ -1,9 +1,11 @@
 #include "mapview/tiles/URLSprite.h"
 
+#include <cmath>
 #include <utility>
 
 #include "mapview/tiles/ImageCache.h"
 #include "mapview/tiles/RemoteImage.h"
+#include "stage/Director.h"
 #include "stage/services/Files.h"
 #include "stage/services/Md5.h"
 #include "stage/time/Actions.h"
@@ -14,6 +16,9 @@ namespace {
 constexpr float kFadeInSeconds = 0.25F;
 /// How long a sprite that is no longer drawn at all keeps its image. It may be hidden for only a moment.
 constexpr float kKeptHiddenSeconds = 1;
+/// How many of an image's pixels a cell's pixel keeps at most, along each side. A sharper image than the cell still
+/// gives detail when the map is zoomed in, but a needlessly large one must not fill the memory.
+constexpr float kPixelsPerCellPixel = 2;
 
 }  // namespace
 
@@ -56,9 +61,25 @@ std::string URLSprite::getBundleImagePath() const {
     return stage::staysInsideFolder(getTextureKey()) ? stage::files().resolve(getTextureKey()) : std::string();
 }
 
+void URLSprite::setCellSize(stage::Size points) {
+    const std::optional<stage::PixelLimit> limit = pixelLimit();
+    cell_ = points;
+    if (pixelLimit() == limit) return;
+    // The image that it has may be of other pixels.
+    sleep();
+    image_ = nullptr;
+}
+
+std::optional<stage::PixelLimit> URLSprite::pixelLimit() const {
+    if (!cell_) return std::nullopt;
+    const float pixelsPerPoint = kPixelsPerCellPixel * stage::director().getContentScaleFactor();
+    return stage::PixelLimit{static_cast<int>(std::lround(cell_->width * pixelsPerPoint)),
+                             static_cast<int>(std::lround(cell_->height * pixelsPerPoint))};
+}
+
 RemoteImage* URLSprite::image() {
     if (!image_ && !isRefused_ && !url_.empty()) {
-        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_);
+        image_ = RemoteImage::obtain(url_, getTextureKey(), version_.empty() ? url_ : version_, pixelLimit());
         isRefused_ = !image_;
     }
     return image_;

@@ -7,6 +7,7 @@
 
 #include "stage/draw/Sprite.h"
 #include "stage/services/HttpClient.h"
+#include "stage/services/ImageScaling.h"
 
 namespace LUM {
 
@@ -37,8 +38,9 @@ public:
     void setURL(std::string url) { url_ = std::move(url); }
 
     /// Points that the image fills, stretched or shrunk, whatever its pixel size. For a tile, whose cell is known. It
-    /// holds from the next time that the image shows.
-    void setCellSize(stage::Size points) { cell_ = points; }
+    /// holds from the next time that the image shows. An image with more than twice the pixels that the cell shows
+    /// along a side is shrunk as it is decoded.
+    void setCellSize(stage::Size points);
 
     std::string getTextureKey() const;
     /// Creates the folders that lead to it. Empty for a key that is refused.
@@ -65,6 +67,7 @@ protected:
 private:
     /// Null for a sprite that never loads.
     RemoteImage* image();
+    std::optional<stage::PixelLimit> pixelLimit() const;
     void wake();
     void sleep();
     void show(RefPtr<stage::Texture> texture);

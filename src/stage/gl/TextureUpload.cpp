@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include "stage/services/ImageScaling.h"
+
 namespace stage {
 namespace {
 
@@ -20,31 +22,6 @@ bool isPowerOfTwo(int value) {
     return (value & (value - 1)) == 0;
 }
 
-/// Halves each side that is longer than `longestSide`.
-Image halve(const Image& image, int longestSide) {
-    const int stepX = image.width > longestSide ? 2 : 1;
-    const int stepY = image.height > longestSide ? 2 : 1;
-    const auto channelAt = [&](int x, int y, int channel) {
-        const std::size_t row = std::min(y, image.height - 1);
-        return image.pixels[(row * image.width + std::min(x, image.width - 1)) * Image::kBytesPerPixel + channel];
-    };
-
-    Image result{(image.width + stepX - 1) / stepX, (image.height + stepY - 1) / stepY, {}};
-    result.pixels.reserve(static_cast<std::size_t>(result.width) * result.height * Image::kBytesPerPixel);
-    for (int top = 0; top < image.height; top += stepY) {
-        for (int left = 0; left < image.width; left += stepX) {
-            const int right = left + stepX - 1;
-            const int bottom = top + stepY - 1;
-            for (int channel = 0; channel < Image::kBytesPerPixel; ++channel) {
-                const int sum = channelAt(left, top, channel) + channelAt(right, top, channel) +
-                                channelAt(left, bottom, channel) + channelAt(right, bottom, channel);
-                result.pixels.push_back((sum + 2) / 4);
-            }
-        }
-    }
-    return result;
-}
-
 }  // namespace
 
 TextureLimits TextureLimits::query() {
@@ -55,9 +32,8 @@ TextureLimits TextureLimits::query() {
 }
 
 void uploadTexture(const Image& image, const TextureLimits& limits) {
-    if (std::max(image.width, image.height) > limits.longestSide) {
-        uploadTexture(halve(image, limits.longestSide), limits);
-        return;
+    if (const PixelLimit limit{limits.longestSide, limits.longestSide}; !fitsWithin(image, limit)) {
+        return uploadTexture(shrink(image, limit), limits);
     }
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, Image::kBytesPerPixel);

@@ -142,6 +142,39 @@ TEST_F(URLSpriteTest, ATileStretchesAnImageOfAnySizeOverItsCellAndDownloadsItOnc
     EXPECT_THAT(log.errors(), IsEmpty());
 }
 
+TEST_F(URLSpriteTest, AnImageFarLargerThanItsCellIsShrunkAsItIsDecodedAndCachedAsItCame) {
+    // Cells of 20 points, 40 pixels, keep at most 80 pixels a side. The left tile's image has 400, red on its left half
+    // and green on its right; it is halved three times, to 50. The right one's 60 x 30 pixels are within the limit.
+    const std::string large = pngOf(paintImage(400, 400, [](int x, int) { return x < 200 ? kRed : kGreen; }));
+    const std::string small = pngOf(plainImage(60, 30, kBlue));
+    server.serve("/0/0.png", Reply::ok(large));
+    server.serve("/0/1.png", Reply::ok(small));
+    const auto showMap = [&](const std::string& name) {
+        scene.removeAllChildren();
+        const auto map = TileMap::createWithPrefix(server.url("/"), "maps/1/", 1, 2, 20, 20, {}, "1", {});
+        map->setAnchorPoint(stage::anchor::kBottomLeft);
+        map->setPosition(kInView);
+        scene.addChild(map);
+        phone.play(1);
+        std::vector<stage::Size> pixels;
+        for (const RefPtr<stage::Node>& tile : map->getChildren()) {
+            const stage::Sprite* image = static_cast<URLSprite&>(*tile).getImage();
+            pixels.push_back(image ? image->getTexture()->getPixelSize() : stage::Size{});
+        }
+        EXPECT_THAT(pixels, ElementsAre(stage::Size{50, 50}, stage::Size{60, 30})) << name;
+        const Screenshot picture = phone.picture(name);
+        EXPECT_TRUE(picture.isFilled({100, 100, 9, 20}, kRed)) << name;
+        EXPECT_TRUE(picture.isFilled({111, 100, 9, 20}, kGreen)) << name;
+        EXPECT_TRUE(picture.isFilled({120, 100, 20, 20}, kBlue)) << name;
+    };
+
+    showMap("large-tile-downloaded");
+    EXPECT_EQ(stage::readFile(stage::files().getWritablePath() + "maps/1/0/0.png"), large);
+    showMap("large-tile-from-the-cache");
+    EXPECT_THAT(server.requests(), UnorderedElementsAre("/0/0.png", "/0/1.png"));
+    EXPECT_THAT(log.errors(), IsEmpty());
+}
+
 TEST_F(URLSpriteTest, RefusesAKeyThatLeavesTheCacheFolder) {
     const auto sprite = add("1", "maps/1/../../../escaped.png");
     phone.play(1);
