@@ -1,7 +1,6 @@
-#include <utility>
-
 #include "base/Containers.h"
 #include "base/Log.h"
+#include "base/RaisedFlag.h"
 #include "data/DataManager.h"
 #include "legacy/MapControlNode.h"
 #include "route/VertexMap.h"
@@ -155,12 +154,12 @@ void MapControlNode::returnToUser() {
 
 void MapControlNode::reportArrival() {
     // A callback that sets a route runs an update of its own, which must not call it again.
-    if (std::exchange(reportingArrival_, true)) return;
+    if (reportingArrival_) return;
+    const RaisedFlag reporting(reportingArrival_);
     const Arrival arrival = fix_ ? tracker_.checkArrival(user(), config_) : Arrival::Nothing;
     if (arrival == Arrival::Arrived) callbacks().arrivalDestinationCallback(getPathResult());
     if (arrival == Arrival::WalkedAway) callbacks().rerouteCallback();
     if (arrival != Arrival::Nothing) stage::device().vibrate(kVibrationSeconds);
-    reportingArrival_ = false;
 }
 
 void MapControlNode::followRoute() {

@@ -6,6 +6,7 @@
 
 #include "base/Immortal.h"
 #include "base/Log.h"
+#include "base/RaisedFlag.h"
 #include "stage/services/Job.h"
 
 namespace stage {
@@ -74,17 +75,17 @@ void Director::pause() {
 
 void Director::advance(float seconds) {
     if (paused_) return;
-    if (std::exchange(advancing_, true)) {
+    if (advancing_) {
         LUM::logError("A frame cannot begin inside another");
         return;
     }
+    const LUM::RaisedFlag advancing(advancing_);
     seconds = isPositive(seconds) ? std::min(seconds, kLongestFrameSeconds) : 0;
     totalSeconds_ += seconds;
 
     switchScene();
     deliverFinishedJobs();
     scheduler_.advance(seconds);
-    advancing_ = false;
 }
 
 const Canvas& Director::compose() {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 #include "base/Text.h"
 #include "legacy/LegacyTest.h"
@@ -11,6 +13,7 @@ namespace {
 using testing::Each;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr int kUser = MapControlNode::kUserVertexId;
 constexpr stage::Color kRouteColour{154, 198, 220};
@@ -166,6 +169,34 @@ TEST_F(Routes, TheRouteSearchedAgainIsANewOneToArriveBy) {
     // Within the leaving distance, but the arrival was on the way that is gone.
     EXPECT_EQ(standAt({340, 100}), "");
     EXPECT_EQ(standAt({400, 100}, kGround, 0.1F), arrivalsIn(0.1F));
+}
+
+TEST_F(Routes, ACallbackThatThrowsStopsNoLaterReport) {
+    startInACorridor();
+    fix({150, 100});
+    navigateTo('C');
+    const auto throwingOnce = [this](const char* word) {
+        return [this, word, throws = true](auto&&...) mutable {
+            note(word);
+            if (std::exchange(throws, false)) throw std::runtime_error("The caller's own fault");
+        };
+    };
+    scene->setArrivalDestinationCallback(throwingOnce("arrival"));
+    scene->setRerouteCallback(throwingOnce("reroute"));
+    // The caller catches what its callback threw around the frame, and plays on.
+    const auto standAtCatching = [this](Point place) {
+        fix(place);
+        EXPECT_THROW(phone.frame(), std::runtime_error) << place.x;
+        return takeTrace();
+    };
+
+    EXPECT_EQ(standAtCatching({450, 100}), "arrival");
+    EXPECT_EQ(standAt({450, 100}, kGround, 0.1F), arrivalsIn(0.1F));
+    EXPECT_EQ(standAtCatching({330, 100}), "reroute");
+    EXPECT_EQ(standAt({330, 100}), "");
+    EXPECT_EQ(standAt({400, 100}, kGround, 0.1F), arrivalsIn(0.1F));
+    EXPECT_EQ(standAt({330, 100}), "reroute buzz1");
+    EXPECT_THAT(log.errors(), Each(Not(HasSubstr("frame"))));
 }
 
 TEST_F(Routes, TheArrivalCallbackMaySetARoute) {

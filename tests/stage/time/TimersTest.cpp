@@ -1,4 +1,6 @@
 #include <functional>
+#include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -73,6 +75,18 @@ TEST_F(Timers, ACallbackMayEndItselfItsNeighbourOrItsNode) {
         EXPECT_EQ(takeTrace(), row.expected);
         scene->removeAllChildren();
     }
+}
+
+TEST_F(Timers, ACallbackThatThrowsEndsOnlyItsOwnFrame) {
+    bool throws = true;
+    scene->schedule("a", 0, [&](float) {
+        note("a");
+        if (std::exchange(throws, false)) throw std::runtime_error("The caller's own fault");
+    });
+    scene->schedule("b", 0, noting("b"));
+    EXPECT_THROW(frame(0.1F), std::runtime_error);
+    frames(2, 0.1F);
+    EXPECT_EQ(takeTrace(), "a a b a b");
 }
 
 }  // namespace
