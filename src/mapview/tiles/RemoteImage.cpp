@@ -37,13 +37,6 @@ Shared& shared() {
     return *instance;
 }
 
-std::optional<stage::Image> decodeToFit(std::string_view bytes, const std::string& name,
-                                        std::optional<stage::PixelLimit> limit) {
-    std::optional<stage::Image> image = stage::decodeImage(bytes, name);
-    if (image && limit && !stage::fitsWithin(*image, *limit)) image = stage::shrink(*image, *limit);
-    return image;
-}
-
 }  // namespace
 
 RefPtr<RemoteImage> RemoteImage::obtain(const std::string& url, const std::string& key, const std::string& version,
@@ -85,7 +78,7 @@ void RemoteImage::fetch() {
 RemoteImage::Decoded RemoteImage::decode(std::optional<std::string> bytes, const std::string& name,
                                          std::optional<stage::PixelLimit> limit) {
     if (!bytes) return {};
-    auto image = decodeToFit(*bytes, name, limit);
+    auto image = stage::decodeImage(*bytes, name, limit);
     return {std::make_shared<const std::string>(std::move(*bytes)), std::move(image)};
 }
 
@@ -145,7 +138,7 @@ void RemoteImage::show(Decoded decoded) {
     if (viewers_ == 0) return;
     // After a lost GL context the pixels come from these bytes, whatever has become of the file.
     const auto again = [bytes = std::move(decoded.bytes), key = key_, limit = limit_] {
-        return decodeToFit(*bytes, key, limit);
+        return stage::decodeImage(*bytes, key, limit);
     };
     texture_ = makeRef<stage::Texture>(std::move(*decoded.image), stage::director().getContentScaleFactor(), again);
 }

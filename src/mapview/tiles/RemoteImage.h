@@ -6,7 +6,7 @@
 
 #include "stage/draw/Texture.h"
 #include "stage/services/HttpClient.h"
-#include "stage/services/ImageScaling.h"
+#include "stage/services/Image.h"
 
 namespace LUM {
 

@@ -7,7 +7,7 @@
 
 #include "stage/draw/Sprite.h"
 #include "stage/services/HttpClient.h"
-#include "stage/services/ImageScaling.h"
+#include "stage/services/Image.h"
 
 namespace LUM {
 

@@ -1,17 +1,12 @@
 #pragma once
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "stage/services/Image.h"
 
 namespace stage {
-
-/// The most pixels that an image may have along each of its sides. A limit below 1 counts as 1.
-struct PixelLimit {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelLimit& other) const { return width == other.width && height == other.height; }
-    bool operator!=(const PixelLimit& other) const { return !(*this == other); }
-};
 
 bool fitsWithin(const Image& image, PixelLimit limit);
 
@@ -25,5 +20,30 @@ bool fitsWithin(const Image& image, PixelLimit limit);
 ///         --------+--
 ///         k l m n | o
 Image shrink(const Image& image, PixelLimit limit);
+
+/// Shrinks as `shrink` does an image that comes a row at a time, top first, and holds one row of sums meanwhile: a
+/// decoder needs no room for the whole of a large image.
+class Shrinker {
+public:
+    /// The size of the image that comes.
+    Shrinker(int width, int height, PixelLimit limit);
+
+    /// A row of the image's width, premultiplied.
+    void add(const std::uint8_t* row);
+    /// Once every row has come.
+    Image take() { return std::move(result_); }
+
+private:
+    void writeMeans();
+
+    int width_;
+    int height_;
+    int halvingsX_;
+    int halvingsY_;
+    int rowsAdded_ = 0;
+    int rowsInBlock_ = 0;
+    std::vector<std::uint64_t> sums_;
+    Image result_;
+};
 
 }  // namespace stage

@@ -20,10 +20,9 @@ constexpr int kMaxScans = 100;
 constexpr int kWarningsOfDamage[] = {JWRN_JPEG_EOF, JWRN_HIT_MARKER, JWRN_HUFF_BAD_CODE, JWRN_MUST_RESYNC};
 
 /// Files with Adobe's marker hold their inks inverted, which is how much light each lets through.
-void convertInks(Image& image, bool inverted) {
+void convertInks(std::uint8_t* row, std::size_t width, bool inverted) {
     const std::uint8_t flip = inverted ? 0 : UINT8_MAX;
-    for (std::size_t at = 0; at < image.pixels.size(); at += Image::kBytesPerPixel) {
-        std::uint8_t* pixel = &image.pixels[at];
+    for (std::uint8_t* pixel = row; pixel != row + width * Image::kBytesPerPixel; pixel += Image::kBytesPerPixel) {
         for (int ink = 0; ink < 3; ++ink) pixel[ink] = multiplyChannels(pixel[ink] ^ flip, pixel[3] ^ flip);
         pixel[3] = UINT8_MAX;
     }
@@ -42,27 +41,28 @@ public:
     JpegReader& operator=(const JpegReader&) = delete;
     ~JpegReader() { jpeg_destroy_decompress(&jpeg_); }
 
-    bool read(std::string_view bytes, Image& image) {
+    bool read(std::string_view bytes, ImageTarget& target) {
         if (setjmp(escape_)) return false;
         jpeg_create_decompress(&jpeg_);
         jpeg_.progress = &progress_;
         jpeg_mem_src(&jpeg_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        return readImage(image);
+        return readImage(target);
     }
 
 private:
-    bool readImage(Image& image) {
+    bool readImage(ImageTarget& target) {
         jpeg_read_header(&jpeg_, TRUE);
-        if (!allocatePixels(jpeg_.image_width, jpeg_.image_height, image, reason_)) return false;
+        if (!target.begin(jpeg_.image_width, jpeg_.image_height, /*isRewritten=*/false, reason_)) return false;
 
         const bool holdsInks = jpeg_.out_color_space == JCS_CMYK;
         if (!holdsInks) jpeg_.out_color_space = JCS_EXT_RGBA;
         jpeg_start_decompress(&jpeg_);
         while (jpeg_.output_scanline < jpeg_.output_height) {
-            JSAMPROW row = rowOf(image, jpeg_.output_scanline);
-            jpeg_read_scanlines(&jpeg_, &row, 1);
+            JSAMPROW row = target.row(jpeg_.output_scanline);
+            if (jpeg_read_scanlines(&jpeg_, &row, 1) != 1) continue;
+            if (holdsInks) convertInks(row, jpeg_.output_width, jpeg_.saw_Adobe_marker);
+            target.endRow();
         }
-        if (holdsInks) convertInks(image, jpeg_.saw_Adobe_marker);
         jpeg_finish_decompress(&jpeg_);
         return true;
     }
@@ -98,8 +98,8 @@ private:
 
 }  // namespace
 
-bool decodeJpeg(std::string_view bytes, Image& image, std::string& reason) {
-    return JpegReader(reason).read(bytes, image);
+bool decodeJpeg(std::string_view bytes, ImageTarget& target, std::string& reason) {
+    return JpegReader(reason).read(bytes, target);
 }
 
 }  // namespace stage

@@ -20,21 +20,25 @@ void readBytes(png_structp png, png_bytep target, std::size_t count) {
     rest.remove_prefix(rest.copy(reinterpret_cast<char*>(target), count));
 }
 
-bool readImage(png_structp png, png_infop info, Image& image, std::string& reason) {
+bool readImage(png_structp png, png_infop info, ImageTarget& target, std::string& reason) {
     // Skips all but the pixels and their transparency: compressed texts and profiles can be made to fill the memory.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
-    if (!allocatePixels(png_get_image_width(png, info), png_get_image_height(png, info), image, reason)) return false;
-
     png_set_expand(png);
     png_set_scale_16(png);
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, UINT8_MAX, PNG_FILLER_AFTER);
+    // An interlaced image comes in passes, each of which adds to every row.
     const int passes = png_set_interlace_handling(png);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (!target.begin(png_get_image_width(png, info), height, passes > 1, reason)) return false;
     png_read_update_info(png, info);
 
     for (int pass = 0; pass < passes; ++pass) {
-        for (int y = 0; y < image.height; ++y) png_read_row(png, rowOf(image, y), nullptr);
+        for (png_uint_32 y = 0; y < height; ++y) {
+            png_read_row(png, target.row(y), nullptr);
+            target.endRow();
+        }
     }
     png_read_end(png, nullptr);
     return true;
@@ -50,14 +54,14 @@ public:
     PngReader& operator=(const PngReader&) = delete;
     ~PngReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
 
-    bool read(std::string_view& bytes, Image& image) {
+    bool read(std::string_view& bytes, ImageTarget& target) {
         if (!info_) {
             reason_ = "the decoder could not be started";
             return false;
         }
         if (setjmp(png_jmpbuf(png_))) return false;
         png_set_read_fn(png_, &bytes, readBytes);
-        return readImage(png_, info_, image, reason_);
+        return readImage(png_, info_, target, reason_);
     }
 
 private:
@@ -68,8 +72,8 @@ private:
 
 }  // namespace
 
-bool decodePng(std::string_view bytes, Image& image, std::string& reason) {
-    return PngReader(reason).read(bytes, image);
+bool decodePng(std::string_view bytes, ImageTarget& target, std::string& reason) {
+    return PngReader(reason).read(bytes, target);
 }
 
 }  // namespace stage

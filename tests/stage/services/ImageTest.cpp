@@ -3,7 +3,9 @@
 #include <png.h>
 
 #include "stage/services/Image.h"
+#include "stage/services/ImageScaling.h"
 #include "support/LogRecorder.h"
+#include "support/stage/TestImages.h"
 
 namespace stage {
 namespace {
@@ -83,10 +85,13 @@ std::string encodeJpeg(J_COLOR_SPACE space, const Bytes& color, bool progressive
 
 const Png kGreyPng{PNG_COLOR_TYPE_GRAY, 8, {10, 200}};
 
+/// Whole, and shrunk as it is decoded.
 void expectRefused(std::string_view file, const char* reason = "") {
-    const LogRecorder log;
-    EXPECT_FALSE(decodeImage(file, "tile.png")) << file.size() << " bytes";
-    EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("tile.png"), HasSubstr(reason))));
+    for (const auto limit : {std::optional<PixelLimit>(), std::optional(PixelLimit{1, 1})}) {
+        const LogRecorder log;
+        EXPECT_FALSE(decodeImage(file, "tile.png", limit)) << file.size() << " bytes";
+        EXPECT_THAT(log.errors(), ElementsAre(AllOf(HasSubstr("tile.png"), HasSubstr(reason))));
+    }
 }
 
 TEST(Image, EveryKindOfPngGivesPremultipliedRowsFromTheTop) {
@@ -126,6 +131,38 @@ TEST(Image, EveryKindOfJpegGivesOpaqueRowsFromTheTop) {
         EXPECT_EQ(std::pair(image->width, image->height), std::pair(kJpegWidth, kJpegHeight));
         for (int i = 0; i < Image::kBytesPerPixel; ++i) EXPECT_NEAR(image->pixels[i], color[i], 2);
         EXPECT_EQ(Bytes(image->pixels.end() - 4, image->pixels.end()), Bytes({0, 0, 0, 255}));
+    }
+}
+
+TEST(Image, ALimitGivesWhatShrinkingTheWholeImageGives) {
+    // Translucent, and different in every pixel, so that each block's mean and the premultiplying before it show.
+    const Image painted = LUM::test::paintImage(37, 20, [](int x, int y) {
+        return Color{static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 12), 90,
+                     static_cast<std::uint8_t>(60 + x * 5)};
+    });
+    const struct {
+        const char* name;
+        std::string file;
+        PixelLimit limit;
+        int width, height;
+    } cases[] = {
+        {"a.png", LUM::test::pngOf(painted), {8, 16}, 5, 10},
+        {"fits.png", LUM::test::pngOf(painted), {37, 20}, 37, 20},
+        {"interlaced.png",
+         Png{PNG_COLOR_TYPE_GRAY, 8, {10, 200, 30, 40, 250, 60, 70, 80, 90}}.encode(9, PNG_INTERLACE_ADAM7),
+         {1, 4},
+         1,
+         3},
+        {"a.jpg", encodeJpeg(JCS_RGB, {200, 100, 50}), {5, 5}, 3, 4},
+        {"progressive.jpg", encodeJpeg(JCS_RGB, {200, 100, 50}, true), {5, 5}, 3, 4},
+        {"inks.jpg", encodeJpeg(JCS_CMYK, {255, 100, 0, 128}), {5, 5}, 3, 4},
+    };
+    for (const auto& [name, file, limit, width, height] : cases) {
+        const auto whole = decodeImage(file, name);
+        const auto shrunk = decodeImage(file, name, limit);
+        ASSERT_TRUE(whole && shrunk) << name;
+        EXPECT_EQ(std::pair(shrunk->width, shrunk->height), std::pair(width, height)) << name;
+        EXPECT_EQ(shrunk->pixels, shrink(*whole, limit).pixels) << name;
     }
 }
 
