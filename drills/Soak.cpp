@@ -22,25 +22,8 @@
 #include "support/view/Phone.h"
 #include "support/view/RecordingMapHost.h"
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QELMAP_KEEPS_FREED_MEMORY 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define QELMAP_KEEPS_FREED_MEMORY 1
-#endif
-
 namespace LUM::drill {
 namespace {
-
-#ifdef QELMAP_KEEPS_FREED_MEMORY
-/// The address sanitizer holds freed memory back for a while, so resident memory says nothing of leaks. Its own leak
-/// check runs at the end instead.
-constexpr bool kIsMemoryJudged = false;
-#else
-constexpr bool kIsMemoryJudged = true;
-#endif
 
 using test::Phone;
 
@@ -194,8 +177,10 @@ bool report(const ProcessFigures& warm, const ProcessFigures& end) {
     isFlat &= row("open files", warm.openFiles, end.openFiles);
     isFlat &= row("textures", static_cast<long>(warm.textures), static_cast<long>(end.textures));
     isFlat &= row("GL textures", warm.glTextures, end.glTextures);
-    if (!kIsMemoryJudged) std::printf("Resident memory is not judged under the address sanitizer\n");
-    return isFlat && (growth < kMaxGrowthKib || !kIsMemoryJudged);
+    // Under the address sanitizer, its own leak check runs at the end instead.
+    if (!ProcessFigures::kIsMemoryMeaningful)
+        std::printf("Resident memory is not judged under the address sanitizer\n");
+    return isFlat && (growth < kMaxGrowthKib || !ProcessFigures::kIsMemoryMeaningful);
 }
 
 int run(const Options& options) {

@@ -176,9 +176,12 @@ int compareFloors() {
                     figures.peakAddedKib / kKib, figures.shown, kTiles, figures.mostRequests, figures.seconds);
     }
     std::printf("The large images may add %.1f MiB\n", allowedKib / kKib);
+    if (!ProcessFigures::kIsMemoryMeaningful)
+        std::printf("Resident memory is not judged under the address sanitizer\n");
 
     const auto isWhole = [](const Figures& figures) { return figures.shown == kTiles && figures.mostRequests == 1; };
-    return isWhole(right) && isWhole(large) && large.addedKib <= allowedKib ? EXIT_SUCCESS : EXIT_FAILURE;
+    const bool isSmall = large.addedKib <= allowedKib || !ProcessFigures::kIsMemoryMeaningful;
+    return isWhole(right) && isWhole(large) && isSmall ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
