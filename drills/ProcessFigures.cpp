@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <GLES2/gl2.h>
 #include <malloc.h>
@@ -15,10 +16,11 @@ namespace {
 /// uploads, and the few of the renderer's own.
 constexpr GLuint kRendererTextures = 16;
 
-long readResidentKib() {
+/// A figure of /proc/self/status, such as "VmRSS:", in KiB.
+long readStatusKib(const std::string& field) {
     std::ifstream status("/proc/self/status");
     for (std::string word; status >> word;) {
-        if (word == "VmRSS:" && status >> word) return std::stol(word);
+        if (word == field && status >> word) return std::stol(word);
     }
     return -1;
 }
@@ -45,8 +47,16 @@ ProcessFigures ProcessFigures::measure(const stage::RenderCounters& counters) {
     // What the allocator keeps of freed memory is no leak, and it varies from one moment to the next.
     malloc_trim(0);
     // Listing the descriptors opens one more.
-    return {readResidentKib(), entriesIn("/proc/self/task"), entriesIn("/proc/self/fd") - 1,
+    return {readStatusKib("VmRSS:"), entriesIn("/proc/self/task"), entriesIn("/proc/self/fd") - 1,
             stage::Texture::usage().count, countGlTextures(counters)};
+}
+
+long ProcessFigures::peakResidentKib() {
+    return readStatusKib("VmHWM:");
+}
+
+void ProcessFigures::resetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 }  // namespace LUM::drill

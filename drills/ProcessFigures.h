@@ -29,6 +29,10 @@ struct ProcessFigures {
     /// Reads them now, after handing the memory that is free back to the system. The GL names are counted in the
     /// current context, into which the renderer of these counters has made all its textures.
     static ProcessFigures measure(const stage::RenderCounters& counters);
+    /// The most resident memory since the process began, or since `resetPeak`.
+    static long peakResidentKib();
+    /// From now on, the peak counts from the memory resident now.
+    static void resetPeak();
 
     long residentKib = 0;
     int threads = 0;

@@ -6,15 +6,14 @@
 // Usage: tile_memory                      compares both floors
 //        tile_memory --tile-pixels N      shows one floor, and prints its figures
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
-#include "base/Log.h"
 #include "base/Text.h"
 #include "data/DataManager.h"
 #include "drills/ProcessFigures.h"
@@ -67,19 +66,6 @@ std::string tilePng(int pixels) {
     }));
 }
 
-long peakResidentKib() {
-    std::ifstream status("/proc/self/status");
-    for (std::string word; status >> word;) {
-        if (word == "VmHWM:" && status >> word) return std::stol(word);
-    }
-    return -1;
-}
-
-/// From now on, the peak counts from the memory resident now.
-void resetPeak() {
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 void collectTiles(stage::Node& node, std::vector<URLSprite*>& tiles) {
     auto* tile = dynamic_cast<URLSprite*>(&node);
     if (tile && dynamic_cast<TileMap*>(node.getParent())) tiles.push_back(tile);
@@ -119,7 +105,7 @@ Figures showFloor(int tilePixels) {
     phone.gl().drawFrame();
 
     const ProcessFigures before = ProcessFigures::measure(phone.gl().counters());
-    resetPeak();
+    ProcessFigures::resetPeak();
     const auto started = std::chrono::steady_clock::now();
     const RefPtr<MapScene> scene = MapScene::create();
     phone.show(scene);
@@ -132,7 +118,7 @@ Figures showFloor(int tilePixels) {
     figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     const ProcessFigures after = ProcessFigures::measure(phone.gl().counters());
     figures.addedKib = after.residentKib - before.residentKib;
-    figures.peakAddedKib = peakResidentKib() - before.residentKib;
+    figures.peakAddedKib = ProcessFigures::peakResidentKib() - before.residentKib;
     phone.play(1);  // The fades end.
     phone.picture(formatString("floor-of-%d-pixel-tiles", tilePixels));
 

@@ -17,8 +17,8 @@
 
 namespace stage {
 
-/// Where a decoder puts the rows of an image, top first, and what makes of them the image that it gives: premultiplied,
-/// and shrunk to its limit. Rows that come once each go through one row's room into the shrink, when there is one.
+/// Where a decoder puts the rows of an image, top first. It gives them back as one image, premultiplied and shrunk to
+/// its limit; rows that are written once each go through the room of one row into the shrink, when there is one.
 class ImageTarget {
 public:
     explicit ImageTarget(std::optional<PixelLimit> limit) : limit_(limit) {}
